@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "console.h"
+#include "paced_output.h"
+
+int main()
+{
+    console_write("Loading\n");
+    ysay(std::string(120, 'a'), 5.0, true);
+
+    // The pauses have all been made; a lost write still must not pass as success.
+    console_flush();
+    if (const int error = console_error(); error != 0) {
+        std::fprintf(stderr, "250527: write error: %s\n",
+                     std::generic_category().message(error).c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+#ifndef CONSOLE_H
+#define CONSOLE_H
+
+#include <string_view>
+
+// Standard output as the program writes it. A failure does not stop the
+// output; the first one is kept so that it can be reported once, at the end.
+void console_write(std::string_view bytes);
+void console_flush();
+
+// The errno of the first write or flush that failed, or 0.
+int console_error();
+
+#endif

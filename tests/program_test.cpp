@@ -1,0 +1,132 @@
+// The built program, run as a user runs it.
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+#include "support/line_ends.h"
+#include "support/run_program.h"
+
+#ifndef _WIN32
+#include <array>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "support/child_posix.h"
+#include "support/terminal.h"
+#endif
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string program = PROGRAM_PATH;
+const std::string typed_line(120, 'a');
+const std::string whole_output = "Loading\n" + typed_line + "\n";
+
+std::vector<std::string> command(std::vector<std::string> args = {})
+{
+    args.insert(args.begin(), program);
+    return args;
+}
+
+std::string write_error(int error)
+{
+    return "250527: write error: " + std::generic_category().message(error) + "\n";
+}
+
+class ToFile : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ToFile, HoldsExactlyTheOutput)
+{
+    const auto path = unique_temp_path("output");
+    const Ending ending = run_program(command(GetParam()), path.string());
+    const std::string output = read_file(path);
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(output, native_line_ends(whole_output));
+    EXPECT_EQ(output.size(), native_line_ends("\n") == "\n" ? 129U : 131U);
+    EXPECT_EQ(ending.exit_code, 0);
+    EXPECT_EQ(ending.err, "");
+}
+
+// Arguments of any number and kind are ignored.
+INSTANTIATE_TEST_SUITE_P(Arguments, ToFile,
+                         testing::Values(std::vector<std::string>{},
+                                         std::vector<std::string>{"--help"},
+                                         std::vector<std::string>{"-", "", "a b", "\xff", "-v",
+                                                                  "--", "/dev/full"}));
+
+TEST(UnwritableOutput, IsReportedOnceAndFails)
+{
+    const Ending ending = run_program(command(), "");
+    EXPECT_EQ(ending.exit_code, 1);
+    EXPECT_EQ(ending.err, write_error(EBADF));
+}
+
+#ifndef _WIN32
+TEST(FullDisk, IsReportedOnceAndFails)
+{
+    const Ending ending = run_program(command(), "/dev/full");
+    EXPECT_EQ(ending.exit_code, 1);
+    EXPECT_EQ(ending.err, write_error(ENOSPC));
+}
+
+TEST(Terminal, TypesOneLetterAtATime)
+{
+    // Bounds are generous: the reader may be scheduled late under load.
+    constexpr auto soon = 1s;
+    constexpr auto least_gap = 30ms;
+
+    const TerminalRun run = run_on_terminal(command());
+    ASSERT_EQ(run.output, whole_output);
+    EXPECT_EQ(run.ending.exit_code, 0);
+
+    const std::size_t banner_end = std::string("Loading\n").size() - 1;
+    EXPECT_LT(run.when[banner_end] - run.start, soon);
+    for (std::size_t i = banner_end + 2; i < run.output.size(); ++i)
+        EXPECT_GE(run.when[i] - run.when[i - 1], least_gap) << "byte " << i;
+}
+
+TEST(ClosedPipe, EndsTheProgramQuietly)
+{
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const auto err_path = unique_temp_path("stderr");
+    const pid_t pid = start_child(command(), [&] {
+        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, STDERR_FILENO);
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[0]);
+        close(ends[1]);
+    });
+    close(ends[1]);
+
+    // Like `head -c 10`: read ten bytes, then go away.
+    std::string head;
+    std::array<char, 10> buffer{};
+    while (head.size() < buffer.size()) {
+        const ssize_t got = read(ends[0], buffer.data(), buffer.size() - head.size());
+        if (got <= 0)
+            break;
+        head.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+
+    const Ending ending = wait_for_child(pid);
+    const std::string err = read_file(err_path);
+    std::filesystem::remove(err_path);
+    EXPECT_EQ(head, "Loading\naa");
+    EXPECT_EQ(ending.signal, SIGPIPE);
+    EXPECT_EQ(err, "");
+}
+#endif
+
+} // namespace

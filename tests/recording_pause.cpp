@@ -1,0 +1,15 @@
+#include "recording_pause.h"
+
+#include "pause.h"
+#include "stdout_capture.h"
+
+std::vector<RecordedPause>& recorded_pauses()
+{
+    static std::vector<RecordedPause> pauses;
+    return pauses;
+}
+
+void pause_ms(std::uint32_t milliseconds)
+{
+    recorded_pauses().push_back({milliseconds, captured_so_far()});
+}

@@ -1,0 +1,27 @@
+#ifndef STDOUT_CAPTURE_H
+#define STDOUT_CAPTURE_H
+
+#include <filesystem>
+#include <string>
+
+// Sends standard output to a fresh file for the capture's lifetime, so that a
+// test sees exactly the bytes that have reached the destination: what is
+// still in the stream's buffer does not show.
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
+    std::string contents() const;
+
+private:
+    std::filesystem::path path_;
+    int saved_fd_;
+};
+
+// The contents of the capture in force, or "" when there is none.
+std::string captured_so_far();
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef SUPPORT_FILES_H
+#define SUPPORT_FILES_H
+
+#include <filesystem>
+#include <string>
+
+// A fresh path in the temporary folder, apart from those of other calls and
+// of other test processes running beside this one. The file is not created.
+std::filesystem::path unique_temp_path(const std::string& stem);
+
+// The whole file, byte for byte; "" when it cannot be read.
+std::string read_file(const std::filesystem::path& path);
+
+#endif

@@ -1,0 +1,87 @@
+#include "terminal.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+#include "child_posix.h"
+
+namespace {
+
+class Master {
+public:
+    Master() : fd_(posix_openpt(O_RDWR | O_NOCTTY))
+    {
+        if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0 || ptsname(fd_) == nullptr)
+            throw std::runtime_error("cannot open a pseudo-terminal");
+        slave_ = ptsname(fd_);
+    }
+    ~Master() { close(fd_); }
+    Master(const Master&) = delete;
+    Master& operator=(const Master&) = delete;
+
+    int fd() const { return fd_; }
+    const std::string& slave() const { return slave_; }
+
+private:
+    int fd_;
+    std::string slave_;
+};
+
+// Runs in the child: the terminal becomes its controlling terminal and all
+// three standard streams.
+void attach(const std::string& slave)
+{
+    setsid();
+    const int fd = open(slave.c_str(), O_RDWR);
+    if (fd < 0)
+        _exit(126);
+    termios mode{};
+    if (tcgetattr(fd, &mode) == 0) {
+        mode.c_oflag &= ~static_cast<tcflag_t>(OPOST); // no "\n" to "\r\n"
+        tcsetattr(fd, TCSANOW, &mode);
+    }
+    for (const int target : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        dup2(fd, target);
+    if (fd > STDERR_FILENO)
+        close(fd);
+}
+
+} // namespace
+
+TerminalRun run_on_terminal(const std::vector<std::string>& argv)
+{
+    const Master master;
+    // Held open across the fork, so that the master cannot see the terminal
+    // closed before the child has opened it.
+    const int held = open(master.slave().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (held < 0)
+        throw std::runtime_error("cannot open the pseudo-terminal");
+    TerminalRun run;
+    run.start = TerminalRun::Clock::now();
+    const pid_t pid = start_child(argv, [&] {
+        close(master.fd());
+        attach(master.slave());
+    });
+    close(held);
+
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t got = read(master.fd(), buffer.data(), buffer.size());
+        const auto now = TerminalRun::Clock::now();
+        if (got > 0) {
+            run.output.append(buffer.data(), static_cast<std::size_t>(got));
+            run.when.insert(run.when.end(), static_cast<std::size_t>(got), now);
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break; // EIO on Linux once the last holder of the terminal has gone
+        }
+    }
+    run.ending = wait_for_child(pid, &run.usage);
+    return run;
+}

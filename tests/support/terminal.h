@@ -1,0 +1,25 @@
+#ifndef SUPPORT_TERMINAL_H
+#define SUPPORT_TERMINAL_H
+
+#include <chrono>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "run_program.h"
+
+// A run of a program on a pseudo-terminal of its own, every byte it wrote
+// stamped with the time it could be read on the other side.
+struct TerminalRun {
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point start;
+    std::string output;                  // byte for byte: output post-processing is off
+    std::vector<Clock::time_point> when; // one entry per byte of output
+    Ending ending;
+    rusage usage{};
+};
+
+TerminalRun run_on_terminal(const std::vector<std::string>& argv);
+
+#endif
