@@ -34,9 +34,13 @@ TEST(Pause, HoldsTheThread)
 
 #ifndef _WIN32
 volatile std::sig_atomic_t alarms = 0;
+#endif
 
 TEST(Pause, GoesOnAfterASignal)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no signals that interrupt a wait";
+#else
     struct sigaction action {};
     action.sa_handler = [](int) { alarms = alarms + 1; };
     sigemptyset(&action.sa_mask);
@@ -52,7 +56,7 @@ TEST(Pause, GoesOnAfterASignal)
     sigaction(SIGALRM, &previous, nullptr);
     EXPECT_EQ(alarms, 1);
     EXPECT_GE(held, 150ms);
-}
 #endif
+}
 
 } // namespace

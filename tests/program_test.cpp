@@ -39,7 +39,8 @@ std::vector<std::string> command(std::vector<std::string> args = {})
 
 std::string write_error(int error)
 {
-    return "250527: write error: " + std::generic_category().message(error) + "\n";
+    return native_line_ends("250527: write error: " + std::generic_category().message(error) +
+                            "\n");
 }
 
 class ToFile : public testing::TestWithParam<std::vector<std::string>> {};
@@ -71,16 +72,22 @@ TEST(UnwritableOutput, IsReportedOnceAndFails)
     EXPECT_EQ(ending.err, write_error(EBADF));
 }
 
-#ifndef _WIN32
 TEST(FullDisk, IsReportedOnceAndFails)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no /dev/full";
+#else
     const Ending ending = run_program(command(), "/dev/full");
     EXPECT_EQ(ending.exit_code, 1);
     EXPECT_EQ(ending.err, write_error(ENOSPC));
+#endif
 }
 
 TEST(Terminal, TypesOneLetterAtATime)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no POSIX pseudo-terminal";
+#else
     // Bounds are generous: the reader may be scheduled late under load.
     constexpr auto soon = 1s;
     constexpr auto least_gap = 30ms;
@@ -93,10 +100,14 @@ TEST(Terminal, TypesOneLetterAtATime)
     EXPECT_LT(run.when[banner_end] - run.start, soon);
     for (std::size_t i = banner_end + 2; i < run.output.size(); ++i)
         EXPECT_GE(run.when[i] - run.when[i - 1], least_gap) << "byte " << i;
+#endif
 }
 
 TEST(ClosedPipe, EndsTheProgramQuietly)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no SIGPIPE";
+#else
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
     const auto err_path = unique_temp_path("stderr");
@@ -126,7 +137,7 @@ TEST(ClosedPipe, EndsTheProgramQuietly)
     EXPECT_EQ(head, "Loading\naa");
     EXPECT_EQ(ending.signal, SIGPIPE);
     EXPECT_EQ(err, "");
-}
 #endif
+}
 
 } // namespace

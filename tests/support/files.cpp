@@ -1,16 +1,22 @@
 #include "files.h"
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
-#include <random>
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
 
 std::filesystem::path unique_temp_path(const std::string& stem)
 {
-    static std::atomic<unsigned> count{0};
-    static const auto tag = std::random_device{}();
+    // The process id sets this process's paths apart from those of tests
+    // running beside it.
+    static unsigned count = 0;
     return std::filesystem::temp_directory_path() /
-           (stem + '-' + std::to_string(tag) + '-' + std::to_string(count++));
+           (stem + '-' + std::to_string(getpid()) + '-' + std::to_string(count++));
 }
 
 std::string read_file(const std::filesystem::path& path)
