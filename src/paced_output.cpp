@@ -75,7 +75,7 @@ void ysay(std::string text, double seconds, bool newline)
 void sai(std::int32_t value, double seconds, bool newline)
 {
     std::array<char, 12> digits{}; // "-2147483648" is the longest
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     write_then_hold({digits.data(), static_cast<std::size_t>(end - digits.data())}, seconds,
                     newline);
 }

@@ -59,11 +59,29 @@ TEST_P(ToFile, HoldsExactlyTheOutput)
 }
 
 // Arguments of any number and kind are ignored.
-INSTANTIATE_TEST_SUITE_P(Arguments, ToFile,
-                         testing::Values(std::vector<std::string>{},
-                                         std::vector<std::string>{"--help"},
-                                         std::vector<std::string>{"-", "", "a b", "\xff", "-v",
-                                                                  "--", "/dev/full"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ToFile,
+    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--help"},
+                    std::vector<std::string>{"-", "", "a b", "\xff", "-v", "--", "/dev/full"}));
+
+TEST(Memcheck, FindsNoErrorAndNoLeak)
+{
+#ifndef VALGRIND_PATH
+    GTEST_SKIP() << "valgrind is not installed, or this build has sanitizers or is for Windows";
+#else
+    const auto path = unique_temp_path("output");
+    const Ending ending =
+        run_program({VALGRIND_PATH, "--quiet", "--error-exitcode=99", "--leak-check=full",
+                     "--show-leak-kinds=all", "--errors-for-leak-kinds=all", program},
+                    path.string());
+    const std::string output = read_file(path);
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(output, whole_output);
+    EXPECT_EQ(ending.exit_code, 0);
+    EXPECT_EQ(ending.err, "");
+#endif
+}
 
 TEST(UnwritableOutput, IsReportedOnceAndFails)
 {

@@ -67,9 +67,8 @@ Ending run_program(const std::vector<std::string>& argv, const std::string& stdo
         const Handle in(inheritable("NUL", GENERIC_READ, OPEN_EXISTING));
         const Handle err(inheritable(err_path, GENERIC_WRITE, CREATE_ALWAYS));
         // No handle at all is the closest Windows has to a closed descriptor.
-        const Handle out(stdout_path.empty()
-                             ? nullptr
-                             : inheritable(stdout_path, GENERIC_WRITE, CREATE_ALWAYS));
+        const Handle out(
+            stdout_path.empty() ? nullptr : inheritable(stdout_path, GENERIC_WRITE, CREATE_ALWAYS));
 
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
