@@ -1,6 +1,22 @@
 #include "utilities.h"
 
+#include <array>
 #include <cstdint>
+
+namespace {
+
+// 34! and every larger factorial has 2^32 as a factor, so the products that
+// are not 0 fit in a table. Unsigned arithmetic wraps modulo 2^32 where
+// signed arithmetic would overflow.
+constexpr auto factorials = [] {
+    std::array<std::uint32_t, 34> table{};
+    table[0] = 1;
+    for (std::uint32_t k = 1; k < table.size(); ++k)
+        table[k] = table[k - 1] * k;
+    return table;
+}();
+
+} // namespace
 
 std::string please()
 {
@@ -9,13 +25,10 @@ std::string please()
 
 std::int32_t jiecheng(std::int32_t n)
 {
-    // 34! and every larger factorial has 2^32 as a factor.
-    if (n >= 34)
+    if (n < 1)
+        return 1;
+    if (n >= static_cast<std::int32_t>(factorials.size()))
         return 0;
-    // Unsigned arithmetic wraps modulo 2^32 where signed would overflow.
-    std::uint32_t product = 1;
-    for (std::int32_t k = 2; k <= n; ++k)
-        product *= static_cast<std::uint32_t>(k);
     // Two's complement reading of the low 32 bits, defined since C++20.
-    return static_cast<std::int32_t>(product);
+    return static_cast<std::int32_t>(factorials[static_cast<std::size_t>(n)]);
 }
