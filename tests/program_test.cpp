@@ -43,19 +43,30 @@ std::string write_error(int error)
                             "\n");
 }
 
+struct FileRun {
+    Ending ending;
+    std::string output;
+};
+
+// Runs `argv` with its standard output sent to a fresh file.
+FileRun run_into_file(const std::vector<std::string>& argv)
+{
+    const auto path = unique_temp_path("output");
+    FileRun run{run_program(argv, path.string()), ""};
+    run.output = read_file(path);
+    std::filesystem::remove(path);
+    return run;
+}
+
 class ToFile : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(ToFile, HoldsExactlyTheOutput)
 {
-    const auto path = unique_temp_path("output");
-    const Ending ending = run_program(command(GetParam()), path.string());
-    const std::string output = read_file(path);
-    std::filesystem::remove(path);
-
-    EXPECT_EQ(output, native_line_ends(whole_output));
-    EXPECT_EQ(output.size(), native_line_ends("\n") == "\n" ? 129U : 131U);
-    EXPECT_EQ(ending.exit_code, 0);
-    EXPECT_EQ(ending.err, "");
+    const FileRun run = run_into_file(command(GetParam()));
+    EXPECT_EQ(run.output, native_line_ends(whole_output));
+    EXPECT_EQ(run.output.size(), native_line_ends("\n") == "\n" ? 129U : 131U);
+    EXPECT_EQ(run.ending.exit_code, 0);
+    EXPECT_EQ(run.ending.err, "");
 }
 
 // Arguments of any number and kind are ignored.
@@ -69,17 +80,12 @@ TEST(Memcheck, FindsNoErrorAndNoLeak)
 #ifndef VALGRIND_PATH
     GTEST_SKIP() << "valgrind is not installed, or this build has sanitizers or is for Windows";
 #else
-    const auto path = unique_temp_path("output");
-    const Ending ending =
-        run_program({VALGRIND_PATH, "--quiet", "--error-exitcode=99", "--leak-check=full",
-                     "--show-leak-kinds=all", "--errors-for-leak-kinds=all", program},
-                    path.string());
-    const std::string output = read_file(path);
-    std::filesystem::remove(path);
-
-    EXPECT_EQ(output, whole_output);
-    EXPECT_EQ(ending.exit_code, 0);
-    EXPECT_EQ(ending.err, "");
+    const FileRun run =
+        run_into_file({VALGRIND_PATH, "--quiet", "--error-exitcode=99", "--leak-check=full",
+                       "--show-leak-kinds=all", "--errors-for-leak-kinds=all", program});
+    EXPECT_EQ(run.output, whole_output);
+    EXPECT_EQ(run.ending.exit_code, 0);
+    EXPECT_EQ(run.ending.err, "");
 #endif
 }
 
