@@ -16,7 +16,6 @@
 #ifndef _WIN32
 #include <array>
 #include <csignal>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "support/child_posix.h"
@@ -136,8 +135,7 @@ TEST(ClosedPipe, EndsTheProgramQuietly)
     ASSERT_EQ(pipe(ends.data()), 0);
     const auto err_path = unique_temp_path("stderr");
     const pid_t pid = start_child(command(), [&] {
-        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(err, STDERR_FILENO);
+        redirect_to_file(STDERR_FILENO, err_path);
         dup2(ends[1], STDOUT_FILENO);
         close(ends[0]);
         close(ends[1]);

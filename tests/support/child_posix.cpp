@@ -32,6 +32,13 @@ pid_t start_child(const std::vector<std::string>& argv, const std::function<void
     return pid;
 }
 
+void redirect_to_file(int target, const std::string& path)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        dup2(fd, target);
+}
+
 Ending wait_for_child(pid_t pid, rusage* usage)
 {
     int status = 0;

@@ -15,6 +15,10 @@ struct rusage;
 // before the program is executed.
 pid_t start_child(const std::vector<std::string>& argv, const std::function<void()>& prepare);
 
+// For `prepare`: sends the descriptor `target` to the file at `path`, made
+// anew, without leaving another descriptor open for the program.
+void redirect_to_file(int target, const std::string& path);
+
 // Waits for the child to end; `usage`, when given, receives what it used.
 Ending wait_for_child(pid_t pid, rusage* usage = nullptr);
 
