@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "paced_output.h"
-#include "utilities.h"
+#include <paced/paced_output.h>
+#include <paced/utilities.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 option(PACED_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 # What every target of the project shares: the language level, the warnings
-# and, when asked for, the sanitizers.
+# and, when asked for, the sanitizers. None of it reaches a consumer: the
+# public headers need no more than C++11.
 function(paced_target_defaults target)
-    target_compile_features(${target} PUBLIC cxx_std_20)
+    target_compile_features(${target} PRIVATE cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
     target_compile_options(${target} PRIVATE
         $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->

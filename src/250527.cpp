@@ -2,8 +2,9 @@
 #include <string>
 #include <system_error>
 
+#include <paced/paced_output.h>
+
 #include "console.h"
-#include "paced_output.h"
 
 int main()
 {

@@ -1,5 +1,5 @@
-#ifndef CONSOLE_H
-#define CONSOLE_H
+#ifndef PACED_CONSOLE_H
+#define PACED_CONSOLE_H
 
 #include <string_view>
 

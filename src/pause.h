@@ -1,5 +1,5 @@
-#ifndef PAUSE_H
-#define PAUSE_H
+#ifndef PACED_PAUSE_H
+#define PACED_PAUSE_H
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "utilities.h"
+#include <paced/utilities.h>
 
 #include <array>
 #include <cstdint>

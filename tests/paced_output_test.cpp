@@ -1,4 +1,4 @@
-#include "paced_output.h"
+#include <paced/paced_output.h>
 
 #include <cstdint>
 #include <functional>

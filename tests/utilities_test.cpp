@@ -1,4 +1,4 @@
-#include "utilities.h"
+#include <paced/utilities.h>
 
 #include <cstdint>
 #include <limits>

@@ -1,5 +1,5 @@
-#ifndef UTILITIES_H
-#define UTILITIES_H
+#ifndef PACED_UTILITIES_H
+#define PACED_UTILITIES_H
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#ifndef PACED_OUTPUT_H
-#define PACED_OUTPUT_H
+#ifndef PACED_PACED_OUTPUT_H
+#define PACED_PACED_OUTPUT_H
 
 #include <cstdint>
 #include <string>

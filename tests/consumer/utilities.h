@@ -1,0 +1,10 @@
+#ifndef UTILITIES_H
+#define UTILITIES_H
+
+// The consumer's own header of the same name as one of the library's.
+inline const char* own_utility()
+{
+    return "own";
+}
+
+#endif
