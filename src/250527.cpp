@@ -6,6 +6,10 @@
 
 #include "console.h"
 
+using paced::detail::console_error;
+using paced::detail::console_flush;
+using paced::detail::console_write;
+
 int main()
 {
     console_write("Loading\n");

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+namespace paced::detail {
+
 namespace {
 
 int first_error = 0;
@@ -34,3 +36,5 @@ int console_error()
 {
     return first_error;
 }
+
+} // namespace paced::detail

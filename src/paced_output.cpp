@@ -8,6 +8,10 @@
 #include "console.h"
 #include "pause.h"
 
+using paced::detail::console_flush;
+using paced::detail::console_write;
+using paced::detail::pause_ms;
+
 namespace {
 
 // The all-ones count makes Sleep wait for ever, so the longest pause stops

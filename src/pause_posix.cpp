@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+namespace paced::detail {
+
 void pause_ms(std::uint32_t milliseconds)
 {
     // sleep_for blocks for at least the duration asked for and resumes
@@ -10,3 +12,5 @@ void pause_ms(std::uint32_t milliseconds)
     if (milliseconds != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
 }
+
+} // namespace paced::detail

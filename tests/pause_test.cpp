@@ -13,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using paced::detail::pause_ms;
 
 Clock::duration time_of_pause(std::uint32_t milliseconds)
 {

@@ -9,7 +9,11 @@ std::vector<RecordedPause>& recorded_pauses()
     return pauses;
 }
 
+namespace paced::detail {
+
 void pause_ms(std::uint32_t milliseconds)
 {
     recorded_pauses().push_back({milliseconds, captured_so_far()});
 }
+
+} // namespace paced::detail
