@@ -8,6 +8,7 @@
 #   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
 #   MODE=add_subdirectory the consumer builds the library from SOURCE, and
 #                         neither builds nor installs anything else of it
+#   MODE=FetchContent     the same, with FetchContent
 #   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says
 #
 # GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN configure the consumer as the
@@ -45,8 +46,12 @@ endif()
 if(CXX)
     list(APPEND configure -DCMAKE_CXX_COMPILER=${CXX})
 endif()
+# A cross build searches only its target's root, so it is shown the package.
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+    set(find_paced -Dpaced_DIR=${PREFIX}/lib/cmake/paced)
+else()
+    set(find_paced -DCMAKE_PREFIX_PATH=${PREFIX})
 endif()
 
 if(MODE STREQUAL "install")
@@ -54,16 +59,19 @@ if(MODE STREQUAL "install")
     expect_files(${PREFIX}/include "paced/paced_output.h;paced/utilities.h")
     return()
 elseif(MODE STREQUAL "refused")
-    execute_process(COMMAND ${configure} -DCMAKE_PREFIX_PATH=${PREFIX} -DPACED_VERSION=2.0
+    execute_process(COMMAND ${configure} ${find_paced} -DPACED_VERSION=2.0
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(result EQUAL 0 OR NOT out MATCHES "requested version \"2.0\"")
         message(FATAL_ERROR "find_package(paced 2.0) was not refused:\n${out}")
     endif()
     return()
 elseif(MODE STREQUAL "find_package")
-    run(${configure} -DCMAKE_PREFIX_PATH=${PREFIX})
+    run(${configure} ${find_paced})
     run(${CMAKE_COMMAND} --build ${WORK}/build)
-elseif(MODE STREQUAL "add_subdirectory")
+elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
+    if(MODE STREQUAL "FetchContent")
+        list(APPEND configure -DPACED_FETCH=ON)
+    endif()
     run(${configure} -DPACED_SOURCE=${SOURCE})
     run(${CMAKE_COMMAND} --build ${WORK}/build)
     file(GLOB_RECURSE programs ${WORK}/build/250527 ${WORK}/build/250527.exe)
@@ -93,13 +101,17 @@ endif()
 
 file(GLOB_RECURSE consumer ${WORK}/build/consumer ${WORK}/build/consumer.exe)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+# Compared in hex: CMake drops carriage returns from the text it reads.
 execute_process(COMMAND ${emulator} ${consumer} RESULT_VARIABLE result
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+                OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)
+file(READ ${WORK}/stdout output HEX)
+file(READ ${WORK}/stderr errors)
 set(expected "say\nysay\n-42\nc\nTrue\nFalse\n114514\n479001600\nown\n")
 if(CRLF)
     string(REPLACE "\n" "\r\n" expected "${expected}")
 endif()
+string(HEX "${expected}" expected)
 if(NOT result EQUAL 0 OR NOT output STREQUAL expected OR NOT errors STREQUAL "")
-    message(FATAL_ERROR "the consumer ended with ${result}, wrote\n[${output}]\nrather than\n"
-                        "[${expected}]\nand on standard error\n[${errors}]")
+    message(FATAL_ERROR "the consumer ended with ${result}, wrote\n  ${output}\nrather than\n"
+                        "  ${expected}\nand on standard error\n[${errors}]")
 endif()
