@@ -94,7 +94,9 @@ elseif(MODE STREQUAL "pkg-config")
     endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
     file(MAKE_DIRECTORY ${WORK}/build)
-    run(${CXX} ${consumer_source}/main.cpp ${consumer_source}/own.cpp -o ${WORK}/build/consumer ${flags})
+    # C++17, as the consumer's own build asks.
+    run(${CXX} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp
+        -o ${WORK}/build/consumer ${flags})
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()
