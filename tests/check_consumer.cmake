@@ -3,7 +3,8 @@
 # Builds the consumer in tests/consumer/ the way a user of the library would,
 # runs it and compares its output byte for byte. WORK is made anew.
 #
-#   MODE=install          install BUILD into PREFIX; only the public headers go in
+#   MODE=install          install BUILD (its CONFIG) into PREFIX; only the public
+#                         headers go in
 #   MODE=find_package     the consumer finds the library installed in PREFIX
 #   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
 #   MODE=add_subdirectory the consumer builds the library from SOURCE, and
@@ -55,7 +56,7 @@ else()
 endif()
 
 if(MODE STREQUAL "install")
-    run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
+    run(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${PREFIX})
     expect_files(${PREFIX}/include "paced/paced_output.h;paced/utilities.h")
     return()
 elseif(MODE STREQUAL "refused")

@@ -21,9 +21,11 @@ using paced::detail::pause_ms;
 using paced::detail::pause_on;
 using paced::detail::PauseTimer;
 
-// The bound that Sleep keeps: it may end up to a tick of the system timer
-// early. The high-resolution timer keeps to the count.
+// Sleep may end up to a tick of the system timer early. The high-resolution
+// timer keeps to the count, give or take the gap between its clock and the
+// one that measures it here.
 constexpr auto sleep_least = 45ms;
+constexpr auto timer_slack = 1ms;
 
 Clock::duration time_of(std::uint32_t milliseconds, HANDLE timer)
 {
@@ -36,8 +38,8 @@ TEST(WindowsPause, HighResolutionTimerHoldsItsCount)
 {
     const PauseTimer timer;
     ASSERT_NE(timer.get(), nullptr) << "no high-resolution timer: " << GetLastError();
-    EXPECT_GE(time_of(60, timer.get()), 60ms);
-    EXPECT_GE(time_of(1, timer.get()), 1ms) << "a timer used again";
+    EXPECT_GE(time_of(60, timer.get()), 60ms - timer_slack);
+    EXPECT_GE(time_of(20, timer.get()), 20ms - timer_slack) << "a timer used again";
 }
 
 TEST(WindowsPause, WithoutATimerSleeps)
@@ -127,7 +129,7 @@ TEST(WindowsPause, ThreadsEachHoldTheirOwnLength)
     for (auto& thread : running)
         thread.join();
     for (std::size_t i = 0; i < counts.size(); ++i)
-        EXPECT_GE(held[i], std::chrono::milliseconds{counts[i]}) << "thread " << i;
+        EXPECT_GE(held[i], std::chrono::milliseconds{counts[i]} - timer_slack) << "thread " << i;
 }
 
 } // namespace
