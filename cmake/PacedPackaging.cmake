@@ -9,7 +9,6 @@ set(CPACK_PACKAGE_DESCRIPTION
 reading pace, and the static library paced of paced output operations, with its
 headers, CMake package and pkg-config file.")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_GENERATOR "")
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
