@@ -52,8 +52,6 @@ void pause_on(HANDLE timer, std::uint32_t milliseconds)
 
 void pause_ms(std::uint32_t milliseconds)
 {
-    if (milliseconds == 0)
-        return;
     // Made at the thread's first pause, closed as the thread ends.
     thread_local const PauseTimer timer;
     pause_on(timer.get(), milliseconds);
