@@ -1,7 +1,9 @@
 // The built program, run as a user runs it.
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -111,18 +113,34 @@ TEST(Terminal, TypesOneLetterAtATime)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no POSIX pseudo-terminal";
 #else
-    // Bounds are generous: the reader may be scheduled late under load.
+    // The reader sees a byte when it is next scheduled, which under load can be
+    // late by more than a pause. So each letter is held to the pauses before
+    // it, counted from the start, and the pacing is judged by the median gap,
+    // which a few late reads cannot move.
+    constexpr auto pause = 41ms;
     constexpr auto soon = 1s;
-    constexpr auto least_gap = 30ms;
 
     const TerminalRun run = run_on_terminal(command());
     ASSERT_EQ(run.output, whole_output);
     EXPECT_EQ(run.ending.exit_code, 0);
 
-    const std::size_t banner_end = std::string("Loading\n").size() - 1;
-    EXPECT_LT(run.when[banner_end] - run.start, soon);
-    for (std::size_t i = banner_end + 2; i < run.output.size(); ++i)
-        EXPECT_GE(run.when[i] - run.when[i - 1], least_gap) << "byte " << i;
+    const std::size_t first_letter = std::string("Loading\n").size();
+    EXPECT_LT(run.when[first_letter - 1] - run.start, soon);
+    for (std::size_t i = first_letter; i < run.output.size(); ++i) {
+        const auto pauses_before = static_cast<int>(i - first_letter);
+        if (run.when[i] - run.start < pauses_before * pause) {
+            ADD_FAILURE() << "byte " << i << " came before the pauses ahead of it";
+            break;
+        }
+    }
+    std::vector<TerminalRun::Clock::duration> gaps;
+    for (std::size_t i = first_letter + 1; i < run.output.size(); ++i)
+        gaps.push_back(run.when[i] - run.when[i - 1]);
+    const auto middle = gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2);
+    std::nth_element(gaps.begin(), middle, gaps.end());
+    const auto median_gap = *middle;
+    EXPECT_GE(median_gap, pause - 5ms) << "letters come in bunches";
+    EXPECT_LT(median_gap, 2 * pause) << "letters come too slowly";
 #endif
 }
 
