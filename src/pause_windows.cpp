@@ -1,5 +1,7 @@
 #include "pause_windows.h"
 
+#include <new>
+
 #include "pause.h"
 
 // Older MinGW-w64 headers lack it; the value is the system's.
@@ -19,21 +21,55 @@ bool wait_on(HANDLE timer, std::uint32_t milliseconds)
            WaitForSingleObject(timer, INFINITE) == WAIT_OBJECT_0;
 }
 
+// Never destroyed, so that a pause on another thread, or in a destructor
+// run at exit, never meets a pool that is gone; the system closes the
+// timers with the process.
+TimerPool& process_timers()
+{
+    static auto* const pool = new TimerPool;
+    return *pool;
+}
+
 } // namespace
 
 // Sleep ends on a tick of the system timer, 15.625 ms by default, so that a
 // pause of 41 ms lasts three ticks; this timer keeps to the count without
 // changing the system's timer resolution.
-PauseTimer::PauseTimer()
-    : handle_(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                     TIMER_MODIFY_STATE | SYNCHRONIZE))
+HANDLE make_timer()
 {
+    return CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                  TIMER_MODIFY_STATE | SYNCHRONIZE);
 }
 
-PauseTimer::~PauseTimer()
+TimerPool::~TimerPool()
 {
-    if (handle_ != nullptr)
-        CloseHandle(handle_);
+    for (const HANDLE timer : idle_)
+        CloseHandle(timer);
+}
+
+HANDLE TimerPool::take()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            const HANDLE timer = idle_.back();
+            idle_.pop_back();
+            return timer;
+        }
+    }
+    return make_timer();
+}
+
+void TimerPool::give(HANDLE timer)
+{
+    if (timer == nullptr)
+        return;
+    try {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(timer);
+    } catch (const std::bad_alloc&) {
+        CloseHandle(timer);
+    }
 }
 
 LONGLONG due_time(std::uint32_t milliseconds)
@@ -52,9 +88,12 @@ void pause_on(HANDLE timer, std::uint32_t milliseconds)
 
 void pause_ms(std::uint32_t milliseconds)
 {
-    // Made at the thread's first pause, closed as the thread ends.
-    thread_local const PauseTimer timer;
-    pause_on(timer.get(), milliseconds);
+    if (milliseconds == 0)
+        return;
+    TimerPool& pool = process_timers();
+    const HANDLE timer = pool.take();
+    pause_on(timer, milliseconds);
+    pool.give(timer);
 }
 
 } // namespace paced::detail

@@ -2,25 +2,36 @@
 #define PACED_PAUSE_WINDOWS_H
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 #include <windows.h>
 
 // The parts of the Windows pause, apart so that tests can reach each path.
 namespace paced::detail {
 
-// A high-resolution waitable timer of its own, closed with it; none, and
-// get() is nullptr, where the system has none (before Windows 10 1803).
-class PauseTimer {
-public:
-    PauseTimer();
-    ~PauseTimer();
-    PauseTimer(const PauseTimer&) = delete;
-    PauseTimer& operator=(const PauseTimer&) = delete;
+// A new high-resolution waitable timer, or nullptr where the system has
+// none (before Windows 10 1803).
+HANDLE make_timer();
 
-    [[nodiscard]] HANDLE get() const { return handle_; }
+// Timers kept for the next pause on any thread, so that there are only ever
+// as many as there were pauses at once, however many threads come and go.
+// The idle ones are closed with the pool.
+class TimerPool {
+public:
+    TimerPool() = default;
+    ~TimerPool();
+    TimerPool(const TimerPool&) = delete;
+    TimerPool& operator=(const TimerPool&) = delete;
+
+    // An idle timer, or a new one; nullptr if none can be made.
+    HANDLE take();
+    // Back for the next pause; nullptr is ignored.
+    void give(HANDLE timer);
 
 private:
-    HANDLE handle_;
+    std::mutex mutex_;
+    std::vector<HANDLE> idle_;
 };
 
 // A relative due time of `milliseconds` in the 100 ns units of

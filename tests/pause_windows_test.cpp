@@ -5,10 +5,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <winternl.h>
 
 #include "pause.h"
 
@@ -19,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 using paced::detail::due_time;
 using paced::detail::pause_ms;
 using paced::detail::pause_on;
-using paced::detail::PauseTimer;
+using paced::detail::TimerPool;
 
 // Sleep may end up to a tick of the system timer early. The high-resolution
 // timer keeps to the count, give or take the gap between its clock and the
@@ -36,10 +38,12 @@ Clock::duration time_of(std::uint32_t milliseconds, HANDLE timer)
 
 TEST(WindowsPause, HighResolutionTimerHoldsItsCount)
 {
-    const PauseTimer timer;
-    ASSERT_NE(timer.get(), nullptr) << "no high-resolution timer: " << GetLastError();
-    EXPECT_GE(time_of(60, timer.get()), 60ms - timer_slack);
-    EXPECT_GE(time_of(20, timer.get()), 20ms - timer_slack) << "a timer used again";
+    TimerPool pool;
+    const HANDLE timer = pool.take();
+    ASSERT_NE(timer, nullptr) << "no high-resolution timer: " << GetLastError();
+    EXPECT_GE(time_of(60, timer), 60ms - timer_slack);
+    EXPECT_GE(time_of(20, timer), 20ms - timer_slack) << "a timer used again";
+    pool.give(timer);
 }
 
 TEST(WindowsPause, WithoutATimerSleeps)
@@ -59,9 +63,11 @@ TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
 
 TEST(WindowsPause, ZeroIsNoWait)
 {
-    const PauseTimer timer;
-    EXPECT_LT(time_of(0, timer.get()), 500ms);
+    TimerPool pool;
+    const HANDLE timer = pool.take();
+    EXPECT_LT(time_of(0, timer), 500ms);
     EXPECT_LT(time_of(0, nullptr), 500ms);
+    pool.give(timer);
 }
 
 TEST(WindowsPause, DueTimeIsRelativeAndExactInSixtyFourBits)
@@ -71,15 +77,20 @@ TEST(WindowsPause, DueTimeIsRelativeAndExactInSixtyFourBits)
     EXPECT_EQ(due_time(0xFFFF'FFFEU), -42'949'672'940'000);
 }
 
-// The handles open in this process, counted one by one: Wine's
+// The waitable timers open in this process, found handle by handle: Wine's
 // GetProcessHandleCount answers 0.
-int open_handles()
+int open_timers()
 {
+    alignas(PUBLIC_OBJECT_TYPE_INFORMATION) std::array<unsigned char, 1024> info{};
+    const auto* const type = reinterpret_cast<const PUBLIC_OBJECT_TYPE_INFORMATION*>(info.data());
+    const std::wstring_view timer = L"Timer";
     int open = 0;
-    for (std::uintptr_t value = 4; value < 0x2000; value += 4) {
-        DWORD flags = 0;
+    for (std::uintptr_t value = 4; value < 0x4000; value += 4) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is a number
-        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != 0)
+        const auto handle = reinterpret_cast<HANDLE>(value);
+        if (NtQueryObject(handle, ObjectTypeInformation, info.data(), info.size(), nullptr) >= 0 &&
+            std::wstring_view(type->TypeName.Buffer, type->TypeName.Length / sizeof(wchar_t)) ==
+                timer)
             ++open;
     }
     return open;
@@ -98,20 +109,32 @@ void pauses_on_threads(int threads, std::uint32_t milliseconds, int pauses)
         thread.join();
 }
 
-TEST(WindowsPause, LeavesNoHandleBehind)
+TEST(WindowsPause, APoolReusesItsTimersAndClosesThemWithIt)
 {
-    // Whatever the process makes once, for its first pause and its threads.
-    pauses_on_threads(4, 1, 5);
-    const int before = open_handles();
+    const int before = open_timers();
+    {
+        TimerPool pool;
+        const HANDLE first = pool.take();
+        const HANDLE second = pool.take();
+        ASSERT_NE(first, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(open_timers(), before + 2) << "a timer is not seen as one";
+        pool.give(first);
+        EXPECT_EQ(pool.take(), first);
+        pool.give(first);
+        pool.give(second);
+        pool.give(nullptr);
+    }
+    EXPECT_EQ(open_timers(), before);
+}
 
+TEST(WindowsPause, KeepsNoMoreTimersThanPausesAtOnce)
+{
     for (int i = 0; i < 1000; ++i)
         pause_ms(1);
     for (int round = 0; round < 20; ++round)
         pauses_on_threads(4, 1, 5);
-
-    // Wine now and then keeps a handle or two of its own once threads have
-    // come and gone; a timer left open would be one a pause or one a thread.
-    EXPECT_LE(open_handles() - before, 4);
+    EXPECT_LE(open_timers(), 4);
 }
 
 TEST(WindowsPause, ThreadsEachHoldTheirOwnLength)
