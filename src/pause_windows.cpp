@@ -88,8 +88,6 @@ void pause_on(HANDLE timer, std::uint32_t milliseconds)
 
 void pause_ms(std::uint32_t milliseconds)
 {
-    if (milliseconds == 0)
-        return; // and takes no timer from the pool
     TimerPool& pool = process_timers();
     const HANDLE timer = pool.take();
     pause_on(timer, milliseconds);
