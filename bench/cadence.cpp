@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the program on a pseudo-terminal several times and reports how its
 // letters fall: wall time against the pauses it asks for, the gaps between
 // letters, the banner's delay, and what the run costs in CPU and memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the paced output costs when no pause holds it, against the floor for
 // an operation that takes its text by value: one copy and one plain write.
 // Everything is written to the null device; the report goes to standard error.

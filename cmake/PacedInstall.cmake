@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the library as a package: the archive, the public headers, a CMake
 # package (paced::paced, same-major-version compatible) and a pkg-config
 # file; and the program, when it is built. Every installed file finds the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Release packages of the installed tree: .tar.gz and .deb natively, .zip for
 # Windows. The version is the project's.
 set(CPACK_PACKAGE_NAME paced)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 option(PACED_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 # What every target of the project shares: the language level, the warnings

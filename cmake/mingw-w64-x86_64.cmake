@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the posix thread
 # model) and runs what it builds under Wine, in a prefix of the build's own.
 set(CMAKE_SYSTEM_NAME Windows)

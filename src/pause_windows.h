@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PACED_PAUSE_WINDOWS_H
 #define PACED_PAUSE_WINDOWS_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DMODE=<mode> -DWORK=<folder> [options] -P check_consumer.cmake
 #
 # Builds the consumer in tests/consumer/ the way a user of the library would,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <paced/paced_output.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows pause: both of its ways to wait, and the handles it keeps.
 
 #include "pause_windows.h"

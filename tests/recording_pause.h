@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef RECORDING_PAUSE_H
 #define RECORDING_PAUSE_H
 

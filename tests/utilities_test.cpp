@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <paced/utilities.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls every public operation and utility of the library once.
 
 #include <paced/paced_output.h>

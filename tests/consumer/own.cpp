@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The consumer's own functions, named as some that a library might keep to
 // itself: they must clash with nothing in it.
 

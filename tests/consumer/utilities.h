@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UTILITIES_H
 #define UTILITIES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef SUPPORT_CHILD_POSIX_H
 #define SUPPORT_CHILD_POSIX_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "line_ends.h"
 
 std::string native_line_ends(const std::string& text)

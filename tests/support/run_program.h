@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef SUPPORT_RUN_PROGRAM_H
 #define SUPPORT_RUN_PROGRAM_H
 

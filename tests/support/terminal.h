@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef SUPPORT_TERMINAL_H
 #define SUPPORT_TERMINAL_H
 

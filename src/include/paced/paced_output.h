@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PACED_PACED_OUTPUT_H
 #define PACED_PACED_OUTPUT_H
 

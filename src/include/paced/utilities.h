@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PACED_UTILITIES_H
 #define PACED_UTILITIES_H
 
