@@ -1,44 +1,99 @@
 # SPDX-License-Identifier: MIT
 # Installs the library as a package: the archive, the public headers, a CMake
 # package (paced::paced, same-major-version compatible) and a pkg-config
-# file; and the program, when it is built. Every installed file finds the
-# others relative to itself, so the install works from any prefix.
+# file; the program and its manual page, when it is built; and the licence.
+# Every installed file finds the others relative to itself, so the install
+# works from any prefix.
+#
+# Components: "program" and "development", one Debian package each, and
+# "licence". The Debian packages' own documents (copyright, changelog.gz)
+# come only with a component install, which is how the packages are made.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(paced_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/paced)
 
 install(TARGETS paced EXPORT paced
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(EXPORT paced NAMESPACE paced:: FILE pacedTargets.cmake DESTINATION ${paced_cmake_dir})
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT paced NAMESPACE paced:: FILE pacedTargets.cmake DESTINATION ${paced_cmake_dir}
+    COMPONENT development)
 
+# A MinGW-w64 archive links only into a compiler of the GNU ABI, and an MSVC
+# one only into MSVC's; the package says so before a consumer's link fails.
+paced_msvc_abi(paced_built_msvc_abi)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/pacedConfig.cmake.in
     pacedConfig.cmake INSTALL_DESTINATION ${paced_cmake_dir})
 write_basic_package_version_file(pacedConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pacedConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/pacedConfigVersion.cmake
-        DESTINATION ${paced_cmake_dir})
+        DESTINATION ${paced_cmake_dir} COMPONENT development)
 
-# pkg-config finds the prefix from the folder that holds paced.pc.
+# pkg-config: under /usr, the system's own folders, which pkg-config leaves
+# out of what it prints; anywhere else, folders found from the one that holds
+# paced.pc. Which one is chosen when the install runs, for its prefix.
 set(paced_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${paced_pc_dir}")
-    set(paced_pc_prefix "${CMAKE_INSTALL_PREFIX}")
-else()
-    set(paced_pc_up /)
-    cmake_path(RELATIVE_PATH paced_pc_up BASE_DIRECTORY "/${paced_pc_dir}")
-    set(paced_pc_prefix "\${pcfiledir}/${paced_pc_up}")
-endif()
-foreach(dir LIBDIR INCLUDEDIR)
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-        set(paced_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+foreach(form system relocatable)
+    if(form STREQUAL "system")
+        set(paced_pc_prefix /usr)
     else()
-        set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+        set(paced_pc_up /)
+        cmake_path(RELATIVE_PATH paced_pc_up BASE_DIRECTORY "/${paced_pc_dir}")
+        set(paced_pc_prefix "\${pcfiledir}/${paced_pc_up}")
     endif()
+    foreach(dir LIBDIR INCLUDEDIR)
+        if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+            set(paced_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+        else()
+            set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+        endif()
+    endforeach()
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in pkgconfig-${form}/paced.pc @ONLY)
 endforeach()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in paced.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/paced.pc DESTINATION ${paced_pc_dir})
+install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+        set(paced_pc_form system)
+    else()
+        set(paced_pc_form relocatable)
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${paced_pc_dir}\" TYPE FILE
+         FILES \"${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-\${paced_pc_form}/paced.pc\")"
+    COMPONENT development)
 
 if(TARGET 250527)
-    install(TARGETS 250527 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS 250527 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+endif()
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
+
+# The manual page and the Debian documents, compressed as Debian asks.
+if(NOT WIN32)
+    find_program(PACED_GZIP gzip)
+    function(paced_gzip source output)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${PACED_GZIP} -9n -c ${source} > ${output}
+            DEPENDS ${source} COMMENT "Compressing ${source}" VERBATIM)
+    endfunction()
+    if(PACED_GZIP)
+        set(paced_manual ${CMAKE_CURRENT_BINARY_DIR}/250527.1.gz)
+        set(paced_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+        paced_gzip(${PROJECT_SOURCE_DIR}/docs/250527.1 ${paced_manual})
+        paced_gzip(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${paced_changelog})
+        add_custom_target(paced_docs ALL DEPENDS ${paced_manual} ${paced_changelog})
+    else()
+        set(paced_manual ${PROJECT_SOURCE_DIR}/docs/250527.1)
+        set(paced_changelog)
+    endif()
+    if(TARGET 250527)
+        install(FILES ${paced_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+    endif()
+    foreach(pair program:paced development:libpaced-dev)
+        string(REPLACE ":" ";" pair ${pair})
+        list(GET pair 0 component)
+        list(GET pair 1 package)
+        install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${paced_changelog}
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
+            COMPONENT ${component} EXCLUDE_FROM_ALL)
+    endforeach()
 endif()

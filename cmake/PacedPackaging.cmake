@@ -1,24 +1,50 @@
 # SPDX-License-Identifier: MIT
-# Release packages of the installed tree: .tar.gz and .deb natively, .zip for
-# Windows. The version is the project's.
+# Release packages of the installed tree: natively two Debian packages, paced
+# (the program) and libpaced-dev (the library), and a .tar.gz of both; for
+# Windows a .zip. The version is the project's.
 set(CPACK_PACKAGE_NAME paced)
-set(CPACK_PACKAGE_VENDOR "The paced maintainers")
+set(CPACK_PACKAGE_VENDOR "The paced authors")
 set(CPACK_PACKAGE_CONTACT "The paced maintainers <maintainers@users.noreply.c-seed-fe1ca0c1.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The program 250527, which writes Loading and types a line of 120 letters at a
-reading pace, and the static library paced of paced output operations, with its
-headers, CMake package and pkg-config file.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# What differs from one generator to the next.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-    set(CPACK_SYSTEM_NAME windows-x86_64)
+    # Its archive links only with MinGW-w64's GCC, and its name says so.
+    set(CPACK_SYSTEM_NAME mingw-w64-x86_64)
 else()
     set(CPACK_GENERATOR TGZ DEB)
+    # Removes what Debian's strip removes, and the symbols of the archive's
+    # objects that no link needs.
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedStrip.cmake)
+    set(CPACK_PACED_STRIP "${CMAKE_STRIP}")
+
+    set(CPACK_DEB_COMPONENT_INSTALL ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME paced)
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+        "console program that types a line of letters at a reading pace
+250527 writes the line Loading, then types a line of 120 letters, one every
+41 milliseconds, ends the line and exits. It reads no arguments, input,
+environment or files; a write error is reported once, on standard error.")
+
+    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpaced-dev)
+    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+    set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+        "C++ library of paced console output (static library and headers)
+paced writes a text, a number, a character or a truth value to standard
+output and then holds the calling thread, typing a text one byte at a time
+if asked, on a schedule that a late wake-up does not stretch. It also has
+two small utilities, a fixed text and a 32-bit factorial.
+.
+This package holds the static library, its C++ headers, its CMake package
+(find_package(paced)) and its pkg-config file.")
 endif()
 
 include(CPack)

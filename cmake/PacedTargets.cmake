@@ -1,5 +1,31 @@
 # SPDX-License-Identifier: MIT
-option(PACED_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(PACED_SANITIZE "" CACHE STRING
+    "Build with sanitizers: address (AddressSanitizer and UndefinedBehaviorSanitizer) or thread")
+set_property(CACHE PACED_SANITIZE PROPERTY STRINGS "" address thread)
+
+# Whether the C++ compiler takes MSVC's options (MSVC, clang-cl) rather than
+# GCC's (GCC, Clang, MinGW-w64). CMake 3.25 names a front end only for Clang.
+function(paced_msvc_frontend out)
+    set(frontend "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}")
+    if(NOT frontend)
+        set(frontend "${CMAKE_CXX_COMPILER_ID}")
+    endif()
+    if(frontend STREQUAL "MSVC")
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Whether objects of this build have MSVC's C++ ABI: MSVC and every Clang
+# that stands in for it, clang-cl or not.
+function(paced_msvc_abi out)
+    if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
 
 # What every target of the project shares: the language level, the warnings
 # and, when asked for, the sanitizers. None of it reaches a consumer: the
@@ -7,17 +33,29 @@ option(PACED_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 function(paced_target_defaults target)
     target_compile_features(${target} PRIVATE cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-    target_compile_options(${target} PRIVATE
-        $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->
-        $<$<NOT:$<CXX_COMPILER_ID:MSVC>>:-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion
-                                          -Wshadow -Wold-style-cast>)
-    if(PACED_SANITIZE)
-        if(MSVC)
+    paced_msvc_frontend(msvc)
+    if(msvc)
+        target_compile_options(${target} PRIVATE /W4 /permissive-)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion
+                               -Wsign-conversion -Wshadow -Wold-style-cast)
+    endif()
+    if(PACED_SANITIZE STREQUAL "address")
+        if(msvc)
             target_compile_options(${target} PRIVATE /fsanitize=address)
         else()
             set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-            target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer)
-            target_link_options(${target} PRIVATE ${sanitizers})
         endif()
+    elseif(PACED_SANITIZE STREQUAL "thread")
+        if(msvc)
+            message(FATAL_ERROR "MSVC has no ThreadSanitizer")
+        endif()
+        set(sanitizers -fsanitize=thread)
+    elseif(PACED_SANITIZE)
+        message(FATAL_ERROR "PACED_SANITIZE is address, thread or empty, not '${PACED_SANITIZE}'")
+    endif()
+    if(sanitizers)
+        target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE ${sanitizers})
     endif()
 endfunction()

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the posix thread
-# model) and runs what it builds under Wine, in a prefix of the build's own.
+# model) and, where Wine is installed, runs what it builds under Wine, in a
+# prefix of the build's own. The tests ask for Wine; a build without them
+# needs none.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,10 +16,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static, so that Wine needs none of MinGW's DLLs beside the programs.
+# Static, so that Wine needs none of MinGW's DLLs beside the programs and
+# the DLLs built here.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 
-find_program(PACED_WINE NAMES wine wine64 REQUIRED)
-set(PACED_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env "WINEPREFIX=${PACED_WINE_PREFIX}" WINEDEBUG=-all "${PACED_WINE}")
+find_program(PACED_WINE NAMES wine wine64)
+if(PACED_WINE)
+    set(PACED_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        env "WINEPREFIX=${PACED_WINE_PREFIX}" WINEDEBUG=-all "${PACED_WINE}")
+endif()

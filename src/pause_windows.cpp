@@ -14,6 +14,17 @@ namespace paced::detail {
 
 namespace {
 
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    ~ExclusiveLock() { ReleaseSRWLockExclusive(&lock_); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
 bool wait_on(HANDLE timer, std::uint32_t milliseconds)
 {
     LARGE_INTEGER due{};
@@ -51,7 +62,7 @@ TimerPool::~TimerPool()
 HANDLE TimerPool::take()
 {
     {
-        const std::lock_guard lock(mutex_);
+        const ExclusiveLock lock(lock_);
         if (!idle_.empty()) {
             const HANDLE timer = idle_.back();
             idle_.pop_back();
@@ -66,7 +77,7 @@ void TimerPool::give(HANDLE timer)
     if (timer == nullptr)
         return;
     try {
-        const std::lock_guard lock(mutex_);
+        const ExclusiveLock lock(lock_);
         idle_.push_back(timer);
     } catch (const std::bad_alloc&) {
         CloseHandle(timer);

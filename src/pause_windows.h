@@ -3,7 +3,6 @@
 #define PACED_PAUSE_WINDOWS_H
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include <windows.h>
@@ -31,7 +30,9 @@ public:
     void give(HANDLE timer);
 
 private:
-    std::mutex mutex_;
+    // The system's own lock: std::mutex would make the archive need
+    // winpthreads, which a consumer with the win32 thread model lacks.
+    SRWLOCK lock_ = SRWLOCK_INIT;
     std::vector<HANDLE> idle_;
 };
 

@@ -8,13 +8,20 @@
 #                         headers go in
 #   MODE=find_package     the consumer finds the library installed in PREFIX
 #   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
+#   MODE=components       find_package(paced COMPONENTS ...) fails, naming them,
+#                         before it makes any target
+#   MODE=other_abi        the install in PREFIX, built by GCC, Clang or MinGW-w64,
+#                         refuses a consumer with MSVC's C++ ABI, saying why
 #   MODE=add_subdirectory the consumer builds the library from SOURCE, and
 #                         neither builds nor installs anything else of it
 #   MODE=FetchContent     the same, with FetchContent
-#   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says
+#   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
+#                         with SYSTEM=ON it must say only -lpaced, the install's
+#                         folders standing in for the system's
 #
 # GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN configure the consumer as the
-# library was; EMULATOR (its words joined by |) runs what it builds, and
+# library was, and CONFIG (when given) is the configuration it is built and
+# installed in; EMULATOR (its words joined by |) runs what it builds, and
 # CRLF=ON expects the line ends of Windows.
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,7 +45,27 @@ function(expect_files folder expected)
     endif()
 endfunction()
 
-set(configure ${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build)
+# The folder of the installed CMake package, lib/ or lib/<multiarch>/.
+function(package_dir out)
+    file(GLOB_RECURSE config ${PREFIX}/lib/*/pacedConfig.cmake)
+    if(NOT config)
+        message(FATAL_ERROR "no pacedConfig.cmake under ${PREFIX}/lib")
+    endif()
+    list(GET config 0 config)
+    cmake_path(GET config PARENT_PATH dir)
+    set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+
+# A configuration only where there is one to choose: with no build type, a
+# single-configuration build has none.
+set(config_option)
+set(build_type)
+if(CONFIG)
+    set(config_option --config ${CONFIG})
+    set(build_type -DCMAKE_BUILD_TYPE=${CONFIG})
+endif()
+
+set(configure ${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build ${build_type})
 if(GENERATOR)
     list(APPEND configure -G ${GENERATOR})
 endif()
@@ -57,7 +84,7 @@ else()
 endif()
 
 if(MODE STREQUAL "install")
-    run(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${PREFIX})
+    run(${CMAKE_COMMAND} --install ${BUILD} ${config_option} --prefix ${PREFIX})
     expect_files(${PREFIX}/include "paced/paced_output.h;paced/utilities.h")
     return()
 elseif(MODE STREQUAL "refused")
@@ -67,38 +94,68 @@ elseif(MODE STREQUAL "refused")
         message(FATAL_ERROR "find_package(paced 2.0) was not refused:\n${out}")
     endif()
     return()
+elseif(MODE STREQUAL "components" OR MODE STREQUAL "other_abi")
+    # Here, in a script, a target cannot be made at all: were the package to
+    # go on to make paced::paced, the script would stop with an error.
+    package_dir(paced_DIR)
+    if(MODE STREQUAL "components")
+        find_package(paced CONFIG COMPONENTS widgets gadgets)
+        set(expected "widgets, gadgets")
+    else()
+        # What CMake sets for MSVC and clang-cl.
+        set(MSVC ON)
+        set(expected "built with the GNU C\\+\\+ ABI.*Build paced from source")
+        find_package(paced CONFIG)
+    endif()
+    if(paced_FOUND OR NOT paced_NOT_FOUND_MESSAGE MATCHES "${expected}")
+        message(FATAL_ERROR "find_package(paced) was not refused as it should be (${MODE}): "
+                            "found '${paced_FOUND}', saying '${paced_NOT_FOUND_MESSAGE}'")
+    endif()
+    return()
 elseif(MODE STREQUAL "find_package")
     run(${configure} ${find_paced})
-    run(${CMAKE_COMMAND} --build ${WORK}/build)
+    run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option})
 elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
     if(MODE STREQUAL "FetchContent")
         list(APPEND configure -DPACED_FETCH=ON)
     endif()
     run(${configure} -DPACED_SOURCE=${SOURCE})
-    run(${CMAKE_COMMAND} --build ${WORK}/build)
+    run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option})
     file(GLOB_RECURSE programs ${WORK}/build/250527 ${WORK}/build/250527.exe)
     file(GLOB_RECURSE tests ${WORK}/build/*_test ${WORK}/build/*_test.exe)
     if(programs OR tests)
         message(FATAL_ERROR "the consumer's build built ${programs} ${tests}")
     endif()
-    run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/prefix)
+    run(${CMAKE_COMMAND} --install ${WORK}/build ${config_option} --prefix ${WORK}/prefix)
     if(CRLF)
-        expect_files(${WORK}/prefix bin/consumer.exe)
+        expect_files(${WORK}/prefix "bin/consumer.exe;bin/libgreeting.dll;lib/libgreeting.dll.a")
     else()
-        expect_files(${WORK}/prefix bin/consumer)
+        expect_files(${WORK}/prefix "bin/consumer;lib/libgreeting.so")
     endif()
 elseif(MODE STREQUAL "pkg-config")
-    set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)
+    package_dir(cmake_dir) # <libdir>/cmake/paced
+    cmake_path(GET cmake_dir PARENT_PATH libdir)
+    cmake_path(GET libdir PARENT_PATH libdir)
+    set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
     execute_process(COMMAND pkg-config --cflags --libs paced RESULT_VARIABLE result
                     OUTPUT_VARIABLE flags ERROR_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "pkg-config failed: ${flags}")
     endif()
+    if(SYSTEM)
+        if(NOT flags STREQUAL "-lpaced")
+            message(FATAL_ERROR "paced.pc for the system's folders says '${flags}', not '-lpaced'")
+        endif()
+        set(flags "-I${PREFIX}/include -L${libdir} ${flags}")
+    endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    file(MAKE_DIRECTORY ${WORK}/build)
+    set(out ${WORK}/build)
+    file(MAKE_DIRECTORY ${out})
     # C++17, as the consumer's own build asks.
+    run(${CXX} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp -o ${out}/libgreeting.so
+        ${flags})
     run(${CXX} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp
-        -o ${WORK}/build/consumer ${flags})
+        -o ${out}/consumer -L${out} -lgreeting -Wl,-rpath,${out} ${flags})
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()
@@ -110,7 +167,7 @@ execute_process(COMMAND ${emulator} ${consumer} RESULT_VARIABLE result
                 OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)
 file(READ ${WORK}/stdout output HEX)
 file(READ ${WORK}/stderr errors)
-set(expected "say\nysay\n-42\nc\nTrue\nFalse\n114514\n479001600\nown\n")
+set(expected "say\nysay\n-42\nc\nTrue\nFalse\n114514\n479001600\nown\nshared\n")
 if(CRLF)
     string(REPLACE "\n" "\r\n" expected "${expected}")
 endif()

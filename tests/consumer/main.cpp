@@ -11,6 +11,8 @@
 #error "the library's private headers are on the include path"
 #endif
 
+void say_from_shared(); // shared.cpp, in a shared library of its own
+
 int main()
 {
     say("say", 0.001, true);
@@ -22,4 +24,5 @@ int main()
     say(please(), 0.0, true);
     sai(jiecheng(12), 0.0, true);
     say(own_utility(), 0.0, true);
+    say_from_shared();
 }
