@@ -3,6 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -11,7 +13,9 @@
 
 using paced::detail::console_flush;
 using paced::detail::console_write;
-using paced::detail::pause_ms;
+using paced::detail::pause_now;
+using paced::detail::pause_until;
+using Clock = paced::detail::PauseClock;
 
 namespace {
 
@@ -20,14 +24,25 @@ namespace {
 constexpr std::uint32_t longest_pause = 0xFFFF'FFFEU;
 
 // Truncates toward zero, checking the range first: converting a double that
-// does not fit is undefined.
+// does not fit is undefined. The product is rounded to the microsecond
+// before it is truncated: 1.001 s times 1000 is 1000.9999999999999 in
+// binary, and whoever wrote 1.001 meant 1001 ms.
 std::uint32_t to_pause(double milliseconds)
 {
     if (!(milliseconds > 0.0)) // negative, zero or NaN
         return 0;
     if (milliseconds >= static_cast<double>(longest_pause))
         return longest_pause;
-    return static_cast<std::uint32_t>(milliseconds);
+    const double microseconds = std::round(milliseconds * 1000.0);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(microseconds) / 1000U);
+}
+
+// `milliseconds` after `start`, held at the clock's end rather than wrapped.
+Clock::time_point after(Clock::time_point start, std::uint32_t milliseconds)
+{
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds{milliseconds});
+    return start > Clock::time_point::max() - step ? Clock::time_point::max() : start + step;
 }
 
 // A pause of 0 is no wait, and skipping it keeps bytes that no pause
@@ -37,7 +52,7 @@ void hold(std::uint32_t milliseconds)
     if (milliseconds == 0)
         return;
     console_flush();
-    pause_ms(milliseconds);
+    pause_until(after(pause_now(), milliseconds));
 }
 
 void finish(bool newline)
@@ -54,6 +69,25 @@ void write_then_hold(std::string_view value, double seconds, bool newline)
     finish(newline);
 }
 
+// Byte k is due `each` ms after byte k - 1, counted from the first, so that
+// a wake-up that comes late is made up by the next pause rather than added
+// to the line. A byte that is a whole pause or more behind (the process was
+// stopped, the output held) starts the schedule again from itself: the pace
+// resumes, and no bytes are rushed out to catch up.
+void type_out(std::string_view text, std::uint32_t each)
+{
+    auto due = pause_now();
+    for (const char& byte : text) {
+        console_write({&byte, 1});
+        console_flush();
+        auto next = after(due, each);
+        if (const auto now = pause_now(); now >= next)
+            next = after(now, each);
+        pause_until(next);
+        due = next;
+    }
+}
+
 } // namespace
 
 void say(std::string text, double seconds, bool newline)
@@ -65,14 +99,10 @@ void ysay(std::string text, double seconds, bool newline)
 {
     if (!text.empty()) {
         const auto each = to_pause(seconds * 1000.0 / static_cast<double>(text.size()));
-        if (each == 0) {
+        if (each == 0)
             console_write(text);
-        } else {
-            for (const char& byte : text) {
-                console_write({&byte, 1});
-                hold(each);
-            }
-        }
+        else
+            type_out(text, each);
     }
     finish(newline);
 }

@@ -2,16 +2,23 @@
 #ifndef PACED_PAUSE_H
 #define PACED_PAUSE_H
 
-#include <cstdint>
+#include <chrono>
 
 namespace paced::detail {
 
-// Holds the calling thread for about `milliseconds`; 0 asks for no wait.
-// A signal that the process survives does not cut the pause short.
+// The clock that pauses keep to: monotonic, so that setting the system's
+// time moves no pause.
+using PauseClock = std::chrono::steady_clock;
+
+PauseClock::time_point pause_now();
+
+// Holds the calling thread until `deadline`, and never returns before it; a
+// deadline that has passed asks for no wait. A signal that the process
+// survives does not cut the pause short.
 //
-// Each platform has a file of its own for this, and tests link a recording
-// stand-in in its place.
-void pause_ms(std::uint32_t milliseconds);
+// Each platform has a file of its own for these, and tests link a stand-in
+// with a clock of its own in their place.
+void pause_until(PauseClock::time_point deadline);
 
 } // namespace paced::detail
 

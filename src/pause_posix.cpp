@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "pause.h"
 
-#include <chrono>
 #include <thread>
 
 namespace paced::detail {
 
-void pause_ms(std::uint32_t milliseconds)
+PauseClock::time_point pause_now()
 {
-    // sleep_for blocks for at least the duration asked for and resumes
-    // after a signal with the time that remains.
-    if (milliseconds != 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
+    return PauseClock::now();
+}
+
+void pause_until(PauseClock::time_point deadline)
+{
+    // On the steady clock this is one wait for the time that remains, which
+    // goes on after a signal for what is left of it.
+    std::this_thread::sleep_until(deadline);
 }
 
 } // namespace paced::detail

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "pause_windows.h"
 
+#include <algorithm>
+#include <chrono>
 #include <new>
-
-#include "pause.h"
+#include <ratio>
 
 // Older MinGW-w64 headers lack it; the value is the system's.
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -25,10 +26,10 @@ private:
     SRWLOCK& lock_;
 };
 
-bool wait_on(HANDLE timer, std::uint32_t milliseconds)
+bool wait_on(HANDLE timer, PauseClock::duration left)
 {
     LARGE_INTEGER due{};
-    due.QuadPart = due_time(milliseconds);
+    due.QuadPart = due_time(left);
     return SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) != 0 &&
            WaitForSingleObject(timer, INFINITE) == WAIT_OBJECT_0;
 }
@@ -84,25 +85,43 @@ void TimerPool::give(HANDLE timer)
     }
 }
 
-LONGLONG due_time(std::uint32_t milliseconds)
+LONGLONG due_time(PauseClock::duration left)
 {
-    // Negative is relative; 2^32 - 1 ms is some 4.3e13 units, far inside 64 bits.
-    return -10'000 * static_cast<LONGLONG>(milliseconds);
+    // Negative is relative. A pause is at most 2^32 - 2 ms, some 4.3e13
+    // units, far inside 64 bits.
+    using Units = std::chrono::duration<LONGLONG, std::ratio<1, 10'000'000>>;
+    return -std::chrono::ceil<Units>(left).count();
 }
 
-void pause_on(HANDLE timer, std::uint32_t milliseconds)
+DWORD sleep_count(PauseClock::duration left)
 {
-    if (milliseconds == 0)
-        return;
-    if (timer == nullptr || !wait_on(timer, milliseconds))
-        Sleep(milliseconds);
+    constexpr std::chrono::milliseconds::rep longest = 0xFFFF'FFFE;
+    const auto count = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return static_cast<DWORD>(std::clamp<std::chrono::milliseconds::rep>(count, 0, longest));
 }
 
-void pause_ms(std::uint32_t milliseconds)
+void pause_on(HANDLE timer, PauseClock::time_point deadline)
+{
+    // The timer runs on the system's interrupt time, not quite the clock
+    // that deadlines are on, and Sleep may end a tick early; each wait goes
+    // on for what is left until the deadline has passed.
+    for (auto left = deadline - pause_now(); left > PauseClock::duration::zero();
+         left = deadline - pause_now()) {
+        if (timer == nullptr || !wait_on(timer, left))
+            Sleep(sleep_count(left));
+    }
+}
+
+PauseClock::time_point pause_now()
+{
+    return PauseClock::now();
+}
+
+void pause_until(PauseClock::time_point deadline)
 {
     TimerPool& pool = process_timers();
     const HANDLE timer = pool.take();
-    pause_on(timer, milliseconds);
+    pause_on(timer, deadline);
     pool.give(timer);
 }
 

@@ -2,10 +2,11 @@
 #ifndef PACED_PAUSE_WINDOWS_H
 #define PACED_PAUSE_WINDOWS_H
 
-#include <cstdint>
 #include <vector>
 
 #include <windows.h>
+
+#include "pause.h"
 
 // The parts of the Windows pause, apart so that tests can reach each path.
 namespace paced::detail {
@@ -17,6 +18,12 @@ HANDLE make_timer();
 // Timers kept for the next pause on any thread, so that there are only ever
 // as many as there were pauses at once, however many threads come and go.
 // The idle ones are closed with the pool.
+//
+// Not a timer per thread: MinGW-w64's emulated thread_local objects can be
+// overwritten before their destructors run (under Wine, 8 to 37 of 80 ended
+// threads closed a wrong handle and left their timer open), and a callback
+// at thread exit (FlsAlloc) would dangle in a DLL that is unloaded. Nor a
+// timer made for each pause: under Wine that costs some 0.3 ms a pause.
 class TimerPool {
 public:
     TimerPool() = default;
@@ -36,13 +43,18 @@ private:
     std::vector<HANDLE> idle_;
 };
 
-// A relative due time of `milliseconds` in the 100 ns units of
-// SetWaitableTimer; exact for every count.
-LONGLONG due_time(std::uint32_t milliseconds);
+// A relative due time of `left` in the 100 ns units of SetWaitableTimer,
+// rounded up, so that the wait is never short.
+LONGLONG due_time(PauseClock::duration left);
 
-// Holds the calling thread for `milliseconds` on `timer`, or with Sleep
-// when `timer` is nullptr or cannot be armed or waited on. 0 is no wait.
-void pause_on(HANDLE timer, std::uint32_t milliseconds);
+// A count for Sleep never short of `left`: whole milliseconds, rounded up,
+// and at most 2^32 - 2, since the all-ones count waits for ever.
+DWORD sleep_count(PauseClock::duration left);
+
+// Holds the calling thread until `deadline` on `timer`, or with Sleep when
+// `timer` is nullptr or cannot be armed or waited on. A deadline that has
+// passed is no wait.
+void pause_on(HANDLE timer, PauseClock::time_point deadline);
 
 } // namespace paced::detail
 

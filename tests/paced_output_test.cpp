@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <paced/paced_output.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -14,12 +15,28 @@
 #include "support/line_ends.h"
 
 using namespace std::string_literals;
+using namespace std::chrono_literals;
+using paced::detail::pause_now;
 
 namespace {
 
+// A length of time in milliseconds, as short as it can be written exactly.
+std::string milliseconds(FakeClock::duration length)
+{
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(length).count();
+    std::string text = std::to_string(ns / 1'000'000);
+    if (const auto fraction = ns % 1'000'000; fraction != 0) {
+        std::string digits = std::to_string(1'000'000 + fraction).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += '.' + digits;
+    }
+    return text;
+}
+
 // A call as one string: the bytes in the order they reached standard output,
-// with "<N>" where a pause of N ms began. Bytes still buffered when the call
-// returns do not show, nor do bytes not yet flushed when a pause began.
+// with "<N>" where a pause until N ms later began. Bytes still buffered when
+// the call returns do not show, nor do bytes not yet flushed when a pause
+// began.
 std::string trace_of(const std::function<void()>& call)
 {
     recorded_pauses().clear();
@@ -28,10 +45,17 @@ std::string trace_of(const std::function<void()>& call)
     std::string trace;
     std::size_t shown = 0;
     for (const auto& pause : recorded_pauses()) {
-        trace += pause.visible.substr(shown) + '<' + std::to_string(pause.milliseconds) + '>';
+        trace +=
+            pause.visible.substr(shown) + '<' + milliseconds(pause.deadline - pause.asked) + '>';
         shown = pause.visible.size();
     }
     return trace + capture.contents().substr(shown);
+}
+
+// How long the calls so far have held the thread, by the stand-in's clock.
+FakeClock::duration elapsed()
+{
+    return pause_now() - fake_start;
 }
 
 struct Case {
@@ -45,7 +69,10 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-class PacedOutput : public testing::TestWithParam<Case> {};
+class PacedOutput : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { reset_fake_clock(); }
+};
 
 TEST_P(PacedOutput, WritesThenPausesThenEndsTheLine)
 {
@@ -69,7 +96,10 @@ const Case cases[] = {
     {"YsayNaN",              [] { ysay("ab", nan, false); },       "ab"},
     {"YsayInfinite",         [] { ysay("ab", inf, false); },       "a<4294967294>b<4294967294>"},
     // say and its kin: the whole value, one pause, then the line break.
+    {"YsayDecimalShare",     [] { ysay("abc", 1.005, false); },    "a<335>b<335>c<335>"},
     {"SayTruncates",         [] { say("hi", 0.0019, false); },     "hi<1>"},
+    {"SayDecimalMillisecond",[] { say("x", 1.001, false); },       "x<1001>"},
+    {"SayDecimalHundredth",  [] { say("x", 2.01, false); },        "x<2010>"},
     {"SayZeroSeconds",       [] { say("hi", 0.0, true); },         "hi\n"},
     {"SayEmpty",             [] { say("", 0.5, false); },          "<500>"},
     {"SayZeroByte",          [] { say("a\0b"s, 0.5, true); },      "a\0b<500>\n"s},
@@ -96,5 +126,62 @@ const Case cases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, PacedOutput, testing::ValuesIn(cases));
+
+// ysay keeps to a schedule: byte k is due k pauses after the first.
+class Schedule : public testing::Test {
+protected:
+    void SetUp() override { reset_fake_clock(); }
+};
+
+TEST_F(Schedule, LateWakeUpsAreMadeUpByTheNextPause)
+{
+    set_wake([](auto /*asked*/, auto deadline) { return deadline + 7ms; });
+    EXPECT_EQ(trace_of([] { ysay("abcd", 0.164, false); }), "a<41>b<34>c<34>d<34>");
+    for (std::size_t k = 0; k < recorded_pauses().size(); ++k)
+        EXPECT_EQ(recorded_pauses()[k].deadline - fake_start, static_cast<int>(k + 1) * 41ms);
+    EXPECT_EQ(elapsed(), 4 * 41ms + 7ms);
+}
+
+TEST_F(Schedule, WakeUpsOnACoarseTickKeepTheLineWithinOneTick)
+{
+    // Each wait ends on the next tick of a 15.625 ms timer, as Sleep does on
+    // Windows by default; one pause of 41 ms each would last three ticks.
+    constexpr FakeClock::duration tick = 15625us;
+    set_wake([=](auto /*asked*/, auto deadline) {
+        const auto since_epoch = deadline.time_since_epoch();
+        return FakeClock::time_point{} + (since_epoch + tick - 1ns) / tick * tick;
+    });
+    ysay(std::string(120, 'a'), 5.0, false);
+    EXPECT_GE(elapsed(), 4920ms);
+    EXPECT_LE(elapsed(), 4920ms + tick);
+    for (const auto& pause : recorded_pauses())
+        EXPECT_LE(pause.deadline - pause.asked, 41ms) << "a pause longer than its share";
+}
+
+TEST_F(Schedule, AStallOfAWholePauseOrMoreStartsTheScheduleAgain)
+{
+    struct Stall {
+        FakeClock::duration length;
+        const char* trace;
+        FakeClock::duration elapsed;
+    };
+    // The third wait ends late by `length`: below a pause it is made up;
+    // from a whole pause on, the bytes after it keep their pace.
+    const Stall stalls[] = {
+        {40ms, "a<41>b<41>c<41>d<1>e<41>f<41>", 6 * 41ms},
+        {41ms, "a<41>b<41>c<41>d<41>e<41>f<41>", 7 * 41ms},
+        {5s, "a<41>b<41>c<41>d<41>e<41>f<41>", 6 * 41ms + 5s},
+    };
+    for (const Stall& stall : stalls) {
+        reset_fake_clock();
+        int waits = 0;
+        set_wake([&](auto /*asked*/, auto deadline) {
+            return ++waits == 3 ? deadline + stall.length : deadline;
+        });
+        EXPECT_EQ(trace_of([] { ysay("abcdef", 0.246, false); }), stall.trace)
+            << milliseconds(stall.length) << " ms";
+        EXPECT_EQ(elapsed(), stall.elapsed) << milliseconds(stall.length) << " ms";
+    }
+}
 
 } // namespace

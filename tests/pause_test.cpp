@@ -13,25 +13,28 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using paced::detail::pause_ms;
+using paced::detail::pause_now;
+using paced::detail::pause_until;
+using paced::detail::PauseClock;
 
-Clock::duration time_of_pause(std::uint32_t milliseconds)
+// How long a pause until `length` from now held the thread.
+PauseClock::duration time_of_pause(PauseClock::duration length)
 {
-    const auto start = Clock::now();
-    pause_ms(milliseconds);
-    return Clock::now() - start;
+    const auto start = pause_now();
+    pause_until(start + length);
+    return pause_now() - start;
 }
 
-TEST(Pause, ZeroAsksForNoWait)
+TEST(Pause, ADeadlineThatHasPassedIsNoWait)
 {
-    EXPECT_LT(time_of_pause(0), 500ms);
+    EXPECT_LT(time_of_pause(0ms), 500ms);
+    EXPECT_LT(time_of_pause(-1s), 500ms);
 }
 
-TEST(Pause, HoldsTheThread)
+TEST(Pause, HoldsTheThreadUntilTheDeadline)
 {
-    // The platform's timer granularity may end a pause a little early.
-    EXPECT_GE(time_of_pause(60), 45ms);
+    EXPECT_GE(time_of_pause(60ms), 60ms);
+    EXPECT_GE(time_of_pause(20ms + 500us), 20ms + 500us);
 }
 
 #ifndef _WIN32
@@ -53,7 +56,7 @@ TEST(Pause, GoesOnAfterASignal)
     timer.it_value.tv_usec = 20'000;
     ASSERT_EQ(setitimer(ITIMER_REAL, &timer, nullptr), 0);
 
-    const auto held = time_of_pause(150);
+    const auto held = time_of_pause(150ms);
 
     sigaction(SIGALRM, &previous, nullptr);
     EXPECT_EQ(alarms, 1);

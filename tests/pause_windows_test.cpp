@@ -18,38 +18,41 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using paced::detail::due_time;
-using paced::detail::pause_ms;
+using paced::detail::pause_now;
 using paced::detail::pause_on;
+using paced::detail::pause_until;
+using paced::detail::PauseClock;
+using paced::detail::sleep_count;
 using paced::detail::TimerPool;
 
-// Sleep may end up to a tick of the system timer early. The high-resolution
-// timer keeps to the count, give or take the gap between its clock and the
-// one that measures it here.
-constexpr auto sleep_least = 45ms;
-constexpr auto timer_slack = 1ms;
-
-Clock::duration time_of(std::uint32_t milliseconds, HANDLE timer)
+// How long a pause until `length` from now held the thread. Every way to
+// wait goes on until the deadline has passed on the clock measured here, so
+// no way may come short of `length`.
+PauseClock::duration time_of(PauseClock::duration length, HANDLE timer)
 {
-    const auto start = Clock::now();
-    pause_on(timer, milliseconds);
-    return Clock::now() - start;
+    const auto start = pause_now();
+    pause_on(timer, start + length);
+    return pause_now() - start;
 }
 
-TEST(WindowsPause, HighResolutionTimerHoldsItsCount)
+// Not a whole millisecond, so that rounding down would show.
+constexpr auto odd_length = 20ms + 500us;
+
+TEST(WindowsPause, HighResolutionTimerHoldsUntilTheDeadline)
 {
     TimerPool pool;
     const HANDLE timer = pool.take();
     ASSERT_NE(timer, nullptr) << "no high-resolution timer: " << GetLastError();
-    EXPECT_GE(time_of(60, timer), 60ms - timer_slack);
-    EXPECT_GE(time_of(20, timer), 20ms - timer_slack) << "a timer used again";
+    EXPECT_GE(time_of(60ms, timer), 60ms);
+    EXPECT_GE(time_of(odd_length, timer), odd_length) << "a timer used again";
     pool.give(timer);
 }
 
-TEST(WindowsPause, WithoutATimerSleeps)
+TEST(WindowsPause, WithoutATimerSleepsUntilTheDeadline)
 {
-    EXPECT_GE(time_of(60, nullptr), sleep_least);
+    EXPECT_GE(time_of(60ms, nullptr), 60ms);
+    EXPECT_GE(time_of(odd_length, nullptr), odd_length);
 }
 
 TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
@@ -57,25 +60,36 @@ TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
     // An event is no timer: SetWaitableTimer fails on it.
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(event, nullptr);
-    const auto held = time_of(60, event);
+    const auto held = time_of(odd_length, event);
     CloseHandle(event);
-    EXPECT_GE(held, sleep_least);
+    EXPECT_GE(held, odd_length);
 }
 
-TEST(WindowsPause, ZeroIsNoWait)
+TEST(WindowsPause, ADeadlineThatHasPassedIsNoWait)
 {
     TimerPool pool;
     const HANDLE timer = pool.take();
-    EXPECT_LT(time_of(0, timer), 500ms);
-    EXPECT_LT(time_of(0, nullptr), 500ms);
+    for (const HANDLE way : {timer, HANDLE{nullptr}}) {
+        const auto start = pause_now();
+        pause_on(way, start - 1s);
+        pause_on(way, start);
+        EXPECT_LT(pause_now() - start, 500ms);
+    }
     pool.give(timer);
 }
 
-TEST(WindowsPause, DueTimeIsRelativeAndExactInSixtyFourBits)
+TEST(WindowsPause, WaitsAreRoundedUpNeverDown)
 {
-    EXPECT_EQ(due_time(0), 0);
-    EXPECT_EQ(due_time(41), -410'000);
-    EXPECT_EQ(due_time(0xFFFF'FFFEU), -42'949'672'940'000);
+    EXPECT_EQ(due_time(41ms), -410'000);
+    EXPECT_EQ(due_time(1'234'567ns), -12'346);
+    EXPECT_EQ(due_time(1ns), -1);
+    EXPECT_EQ(due_time(std::chrono::milliseconds{0xFFFF'FFFEU}), -42'949'672'940'000);
+    EXPECT_EQ(sleep_count(41ms), 41U);
+    EXPECT_EQ(sleep_count(1200us), 2U);
+    EXPECT_EQ(sleep_count(1ns), 1U);
+    EXPECT_EQ(sleep_count(std::chrono::milliseconds{0xFFFF'FFFEU}), 0xFFFF'FFFEU);
+    EXPECT_EQ(sleep_count(std::chrono::hours{24 * 365 * 100}), 0xFFFF'FFFEU)
+        << "the all-ones count would wait for ever";
 }
 
 // The waitable timers open in this process, found handle by handle: Wine's
@@ -97,14 +111,19 @@ int open_timers()
     return open;
 }
 
-void pauses_on_threads(int threads, std::uint32_t milliseconds, int pauses)
+void pause_for(PauseClock::duration length)
+{
+    pause_until(pause_now() + length);
+}
+
+void pauses_on_threads(int threads, PauseClock::duration length, int pauses)
 {
     std::vector<std::thread> running;
     running.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i)
         running.emplace_back([=] {
             for (int k = 0; k < pauses; ++k)
-                pause_ms(milliseconds);
+                pause_for(length);
         });
     for (auto& thread : running)
         thread.join();
@@ -132,28 +151,28 @@ TEST(WindowsPause, APoolReusesItsTimersAndClosesThemWithIt)
 TEST(WindowsPause, KeepsNoMoreTimersThanPausesAtOnce)
 {
     for (int i = 0; i < 1000; ++i)
-        pause_ms(1);
+        pause_for(1ms);
     for (int round = 0; round < 20; ++round)
-        pauses_on_threads(4, 1, 5);
+        pauses_on_threads(4, 1ms, 5);
     EXPECT_LE(open_timers(), 4);
 }
 
 TEST(WindowsPause, ThreadsEachHoldTheirOwnLength)
 {
-    constexpr std::array<std::uint32_t, 4> counts{30, 60, 90, 120};
-    std::array<Clock::duration, counts.size()> held{};
+    const std::array<PauseClock::duration, 4> lengths{30ms, 60ms, 90ms, 120ms};
+    std::array<PauseClock::duration, lengths.size()> held{};
     std::vector<std::thread> running;
-    running.reserve(counts.size());
-    for (std::size_t i = 0; i < counts.size(); ++i)
+    running.reserve(lengths.size());
+    for (std::size_t i = 0; i < lengths.size(); ++i)
         running.emplace_back([&, i] {
-            const auto start = Clock::now();
-            pause_ms(counts[i]);
-            held[i] = Clock::now() - start;
+            const auto start = pause_now();
+            pause_for(lengths[i]);
+            held[i] = pause_now() - start;
         });
     for (auto& thread : running)
         thread.join();
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        EXPECT_GE(held[i], std::chrono::milliseconds{counts[i]} - timer_slack) << "thread " << i;
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        EXPECT_GE(held[i], lengths[i]) << "thread " << i;
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(Terminal, TypesOneLetterAtATime)
     std::nth_element(gaps.begin(), middle, gaps.end());
     const auto median_gap = *middle;
     EXPECT_GE(median_gap, pause - 5ms) << "letters come in bunches";
-    EXPECT_LT(median_gap, 2 * pause) << "letters come too slowly";
+    EXPECT_LT(median_gap, pause * 5 / 4) << "letters come too slowly";
 #endif
 }
 

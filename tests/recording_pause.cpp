@@ -1,8 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "recording_pause.h"
 
-#include "pause.h"
+#include <algorithm>
+#include <utility>
+
 #include "stdout_capture.h"
+
+namespace {
+
+FakeClock::time_point fake_now = fake_start;
+
+FakeClock::time_point on_time(FakeClock::time_point /*asked*/, FakeClock::time_point deadline)
+{
+    return deadline;
+}
+
+Wake& wake_rule()
+{
+    static Wake rule = on_time;
+    return rule;
+}
+
+} // namespace
 
 std::vector<RecordedPause>& recorded_pauses()
 {
@@ -10,11 +29,31 @@ std::vector<RecordedPause>& recorded_pauses()
     return pauses;
 }
 
+void reset_fake_clock()
+{
+    recorded_pauses().clear();
+    fake_now = fake_start;
+    wake_rule() = on_time;
+}
+
+void set_wake(Wake wake)
+{
+    wake_rule() = std::move(wake);
+}
+
 namespace paced::detail {
 
-void pause_ms(std::uint32_t milliseconds)
+PauseClock::time_point pause_now()
 {
-    recorded_pauses().push_back({milliseconds, captured_so_far()});
+    return fake_now;
+}
+
+void pause_until(PauseClock::time_point deadline)
+{
+    const auto asked = fake_now;
+    if (deadline > asked)
+        fake_now = std::max(wake_rule()(asked, deadline), deadline);
+    recorded_pauses().push_back({asked, deadline, fake_now, captured_so_far()});
 }
 
 } // namespace paced::detail

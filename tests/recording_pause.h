@@ -2,17 +2,38 @@
 #ifndef RECORDING_PAUSE_H
 #define RECORDING_PAUSE_H
 
-#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-// Stands in for the real pause: it returns at once and records each request
-// with the output that had reached the captured standard output by then.
+#include "pause.h"
+
+// Stands in for the real pause, with a clock of its own that stands still
+// but for the pauses: each returns at once, moves the clock to the time at
+// which its wait would have ended, and records the request with the output
+// that had reached the captured standard output by then.
+using FakeClock = paced::detail::PauseClock;
+
 struct RecordedPause {
-    std::uint32_t milliseconds;
+    FakeClock::time_point asked; // when the pause began
+    FakeClock::time_point deadline;
+    FakeClock::time_point woke;
     std::string visible;
 };
 
 std::vector<RecordedPause>& recorded_pauses();
+
+// When the clock reads at the start: far from its ends, and on no round value.
+inline const FakeClock::time_point fake_start =
+    FakeClock::time_point{} + std::chrono::hours{1000} + std::chrono::microseconds{4321};
+
+// Forgets the pauses, sets the clock to fake_start, and makes every wait end
+// on its deadline.
+void reset_fake_clock();
+
+// When a wait for `deadline` ends, given the time it began; never before it.
+using Wake = std::function<FakeClock::time_point(FakeClock::time_point asked,
+                                                 FakeClock::time_point deadline)>;
+void set_wake(Wake wake);
 
 #endif

@@ -2,7 +2,7 @@
 // The consumer's own functions, named as some that a library might keep to
 // itself: they must clash with nothing in it.
 
-#include <cstdint>
+#include <chrono>
 #include <string_view>
 
 void console_write(std::string_view /*bytes*/) {}
@@ -11,4 +11,8 @@ int console_error()
 {
     return 0;
 }
-void pause_ms(std::uint32_t /*milliseconds*/) {}
+std::chrono::steady_clock::time_point pause_now()
+{
+    return {};
+}
+void pause_until(std::chrono::steady_clock::time_point /*deadline*/) {}
