@@ -24,6 +24,9 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 find_program(PACED_WINE NAMES wine wine64)
 if(PACED_WINE)
     set(PACED_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+    # A program that Wine failed to start is run once more, and listed in
+    # wine-retries.log.
     set(CMAKE_CROSSCOMPILING_EMULATOR
+        bash "${CMAKE_CURRENT_LIST_DIR}/wine-retry.sh" "${CMAKE_BINARY_DIR}/wine-retries.log"
         env "WINEPREFIX=${PACED_WINE_PREFIX}" WINEDEBUG=-all "${PACED_WINE}")
 endif()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -8,13 +9,15 @@ namespace paced::detail {
 
 namespace {
 
-int first_error = 0;
+// Written by whichever thread fails first; the others leave it as it is.
+std::atomic<int> first_error{0};
 
 void note_failure()
 {
     // Later calls may change errno, so it is read here, once.
-    if (first_error == 0)
-        first_error = errno != 0 ? errno : EIO;
+    const int error = errno != 0 ? errno : EIO;
+    int none = 0;
+    first_error.compare_exchange_strong(none, error);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ void console_flush()
 
 int console_error()
 {
-    return first_error;
+    return first_error.load();
 }
 
 } // namespace paced::detail

@@ -9,6 +9,7 @@ namespace paced::detail {
 
 // Standard output as the program writes it. A failure does not stop the
 // output; the first one is kept so that it can be reported once, at the end.
+// Any thread may call these at once.
 void console_write(std::string_view bytes);
 void console_flush();
 

@@ -91,11 +91,27 @@ TEST(Memcheck, FindsNoErrorAndNoLeak)
 #endif
 }
 
+// A run whose output fails still makes its pauses, all but a generous one.
+struct TimedEnding {
+    Ending ending;
+    std::chrono::steady_clock::duration took;
+};
+
+TimedEnding run_timed(const std::string& stdout_path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Ending ending = run_program(command(), stdout_path);
+    return {ending, std::chrono::steady_clock::now() - start};
+}
+
+constexpr auto all_but_one_pause = 119 * 41ms;
+
 TEST(UnwritableOutput, IsReportedOnceAndFails)
 {
-    const Ending ending = run_program(command(), "");
-    EXPECT_EQ(ending.exit_code, 1);
-    EXPECT_EQ(ending.err, write_error(EBADF));
+    const TimedEnding run = run_timed("");
+    EXPECT_EQ(run.ending.exit_code, 1);
+    EXPECT_EQ(run.ending.err, write_error(EBADF));
+    EXPECT_GE(run.took, all_but_one_pause) << "the pauses stopped with the output";
 }
 
 TEST(FullDisk, IsReportedOnceAndFails)
@@ -103,9 +119,10 @@ TEST(FullDisk, IsReportedOnceAndFails)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no /dev/full";
 #else
-    const Ending ending = run_program(command(), "/dev/full");
-    EXPECT_EQ(ending.exit_code, 1);
-    EXPECT_EQ(ending.err, write_error(ENOSPC));
+    const TimedEnding run = run_timed("/dev/full");
+    EXPECT_EQ(run.ending.exit_code, 1);
+    EXPECT_EQ(run.ending.err, write_error(ENOSPC));
+    EXPECT_GE(run.took, all_but_one_pause) << "the pauses stopped with the output";
 #endif
 }
 

@@ -24,11 +24,12 @@ const StdoutCapture* active = nullptr;
 
 } // namespace
 
-StdoutCapture::StdoutCapture() : path_(unique_temp_path("stdout"))
+StdoutCapture::StdoutCapture(Capture mode) : path_(unique_temp_path("stdout"))
 {
     std::fflush(stdout);
     saved_fd_ = dup(fileno(stdout));
-    const int fd = open(path_.string().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int access = mode == Capture::writable ? O_WRONLY : O_RDONLY;
+    const int fd = open(path_.string().c_str(), access | O_CREAT | O_TRUNC, 0600);
     if (saved_fd_ < 0 || fd < 0 || dup2(fd, fileno(stdout)) < 0)
         throw std::runtime_error("cannot capture standard output");
     close(fd);

@@ -7,10 +7,13 @@
 
 // Sends standard output to a fresh file for the capture's lifetime, so that a
 // test sees exactly the bytes that have reached the destination: what is
-// still in the stream's buffer does not show.
+// still in the stream's buffer does not show. An unwritable capture opens
+// the file for reading only, so that every write to it fails.
+enum class Capture { writable, unwritable };
+
 class StdoutCapture {
 public:
-    StdoutCapture();
+    explicit StdoutCapture(Capture mode = Capture::writable);
     ~StdoutCapture();
     StdoutCapture(const StdoutCapture&) = delete;
     StdoutCapture& operator=(const StdoutCapture&) = delete;

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// Every operation called from several threads at once, on output that can be
+// written and on output that cannot, and how a failure shows.
+
+#include <paced/paced_output.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "stdout_capture.h"
+#include "support/line_ends.h"
+
+namespace {
+
+constexpr int threads = 8;
+constexpr int rounds = 20;
+
+// What one round writes, in order when no other thread writes.
+const std::string one_round = "say\nysay\n-42\nc\nTrue\nFalse\n";
+
+void every_operation()
+{
+    for (int k = 0; k < rounds; ++k) {
+        say("say", 0.001, true);
+        ysay("ysay", 0.004, true);
+        sai(-42, 0.001, true);
+        sac('c', 0.001, true);
+        sab(true, 0.0, true);
+        sab(false, 0.001, true);
+    }
+}
+
+void on_threads_at_once()
+{
+    std::vector<std::thread> running;
+    running.reserve(threads);
+    for (int i = 0; i < threads; ++i)
+        running.emplace_back(every_operation);
+    for (auto& thread : running)
+        thread.join();
+}
+
+std::string sorted(std::string bytes)
+{
+    std::sort(bytes.begin(), bytes.end());
+    return bytes;
+}
+
+class Threads : public testing::Test {
+protected:
+    // The stream's error flag outlives a test; each test starts without it.
+    void SetUp() override { std::clearerr(stdout); }
+};
+
+TEST_F(Threads, EveryByteOfEveryCallArrives)
+{
+    std::string written;
+    {
+        const StdoutCapture capture;
+        on_threads_at_once();
+        written = capture.contents();
+    }
+    // Calls made at once interleave, so only the bytes themselves are fixed.
+    std::string expected;
+    for (int i = 0; i < threads * rounds; ++i)
+        expected += one_round;
+    EXPECT_EQ(sorted(written), sorted(native_line_ends(expected)));
+    EXPECT_EQ(std::ferror(stdout), 0);
+}
+
+TEST_F(Threads, AFailureIsKeptOnceAndShowsOnTheStream)
+{
+    {
+        const StdoutCapture capture(Capture::unwritable);
+        on_threads_at_once();
+        EXPECT_NE(std::ferror(stdout), 0);
+    }
+    EXPECT_EQ(paced::detail::console_error(), EBADF);
+}
+
+TEST_F(Threads, TheStreamsErrorFlagStaysSet)
+{
+    {
+        const StdoutCapture capture(Capture::unwritable);
+        say("lost", 0.0, false);
+    }
+    ASSERT_NE(std::ferror(stdout), 0);
+    const StdoutCapture capture;
+    say("written", 0.0, false);
+    EXPECT_EQ(capture.contents(), "written") << "the output goes on after a failure";
+    EXPECT_NE(std::ferror(stdout), 0) << "a failure is not forgotten";
+}
+
+} // namespace
