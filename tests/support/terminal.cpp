@@ -35,14 +35,14 @@ private:
 
 // Runs in the child: the terminal becomes its controlling terminal and all
 // three standard streams.
-void attach(const std::string& slave)
+void attach(const std::string& slave, LineEnds ends)
 {
     setsid();
     const int fd = open(slave.c_str(), O_RDWR);
     if (fd < 0)
         _exit(126);
     termios mode{};
-    if (tcgetattr(fd, &mode) == 0) {
+    if (ends == LineEnds::as_written && tcgetattr(fd, &mode) == 0) {
         mode.c_oflag &= ~static_cast<tcflag_t>(OPOST); // no "\n" to "\r\n"
         tcsetattr(fd, TCSANOW, &mode);
     }
@@ -54,7 +54,7 @@ void attach(const std::string& slave)
 
 } // namespace
 
-TerminalRun run_on_terminal(const std::vector<std::string>& argv)
+TerminalRun run_on_terminal(const std::vector<std::string>& argv, LineEnds ends)
 {
     const Master master;
     // Held open across the fork, so that the master cannot see the terminal
@@ -66,7 +66,7 @@ TerminalRun run_on_terminal(const std::vector<std::string>& argv)
     run.start = TerminalRun::Clock::now();
     const pid_t pid = start_child(argv, [&] {
         close(master.fd());
-        attach(master.slave());
+        attach(master.slave(), ends);
     });
     close(held);
 

@@ -15,12 +15,18 @@ struct TerminalRun {
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point start;
-    std::string output;                  // byte for byte: output post-processing is off
+    std::string output;                  // byte for byte, as the other side read it
     std::vector<Clock::time_point> when; // one entry per byte of output
     Ending ending;
     rusage usage{};
 };
 
-TerminalRun run_on_terminal(const std::vector<std::string>& argv);
+// What the terminal does with the program's line feeds: passes them on as
+// they are, or sends each as carriage return and line feed, as a terminal
+// does unless told otherwise.
+enum class LineEnds { as_written, terminal };
+
+TerminalRun run_on_terminal(const std::vector<std::string>& argv,
+                            LineEnds ends = LineEnds::as_written);
 
 #endif

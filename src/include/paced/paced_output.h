@@ -10,14 +10,25 @@
 // Everything written is on its way to the destination before a pause begins
 // and when the operation returns.
 //
-// A pause is a whole number of milliseconds, truncated toward zero. Negative
-// and NaN seconds give no pause; a pause is never longer than 2^32 - 2 ms.
+// A pause is a whole number of milliseconds: `seconds` times 1000, taken to
+// the microsecond and truncated toward zero, so that 1.001 s is 1001 ms and
+// 0.0019 s is 1 ms. Negative and NaN seconds give no pause; a pause is never
+// longer than 2^32 - 2 ms. Pauses keep to a monotonic clock.
+//
+// Any operation may be called from several threads at once; the bytes of
+// calls made at once interleave, as with any output through the C stream.
+// Nothing is returned or thrown: as with any write through the C stream, a
+// write that fails sets std::ferror(stdout), which stays set until the
+// caller clears it.
 
 // Writes `text` in one piece, then pauses once.
 void say(std::string text, double seconds, bool newline);
 
 // Types `text` one byte at a time, pausing after every byte for
-// seconds / text.size(), truncated to whole milliseconds.
+// seconds / text.size(), truncated to whole milliseconds. Byte k is due k
+// pauses after the first, so that a wake-up that comes late is made up by
+// the next pause; a byte a whole pause or more behind (the process was
+// stopped, the output held) starts the schedule again from itself.
 void ysay(std::string text, double seconds, bool newline);
 
 // Writes `value` in plain decimal ("-42", "0"), then pauses once.
