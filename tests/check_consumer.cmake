@@ -84,8 +84,21 @@ else()
 endif()
 
 if(MODE STREQUAL "install")
+    # Made anew, so that no file of an earlier install can pass for this one's.
+    file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --install ${BUILD} ${config_option} --prefix ${PREFIX})
     expect_files(${PREFIX}/include "paced/paced_output.h;paced/utilities.h")
+    # What a consumer gets of paced::paced, whatever CMake reads the export:
+    # these stand outside the file set, which only CMake 3.23 and later read.
+    package_dir(cmake_dir)
+    file(READ ${cmake_dir}/pacedTargets.cmake targets)
+    foreach(property [[INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include"]]
+                     [[INTERFACE_COMPILE_FEATURES "cxx_std_11"]])
+        string(FIND "${targets}" "${property}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "pacedTargets.cmake does not set ${property}")
+        endif()
+    endforeach()
     return()
 elseif(MODE STREQUAL "refused")
     execute_process(COMMAND ${configure} ${find_paced} -DPACED_VERSION=2.0
