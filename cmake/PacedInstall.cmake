@@ -88,12 +88,9 @@ if(NOT WIN32)
     if(TARGET 250527)
         install(FILES ${paced_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
     endif()
-    foreach(pair program:paced development:libpaced-dev)
-        string(REPLACE ":" ";" pair ${pair})
-        list(GET pair 0 component)
-        list(GET pair 1 package)
-        install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${paced_changelog}
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
-            COMPONENT ${component} EXCLUDE_FROM_ALL)
-    endforeach()
+    set(paced_debian_docs ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${paced_changelog})
+    install(FILES ${paced_debian_docs} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/paced
+        COMPONENT program EXCLUDE_FROM_ALL)
+    install(FILES ${paced_debian_docs} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libpaced-dev
+        COMPONENT development EXCLUDE_FROM_ALL)
 endif()
