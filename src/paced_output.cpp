@@ -76,15 +76,14 @@ void write_then_hold(std::string_view value, double seconds, bool newline)
 // resumes, and no bytes are rushed out to catch up.
 void type_out(std::string_view text, std::uint32_t each)
 {
-    auto due = pause_now();
+    auto due = pause_now(); // when the next byte to be written is due
     for (const char& byte : text) {
         console_write({&byte, 1});
         console_flush();
-        auto next = after(due, each);
-        if (const auto now = pause_now(); now >= next)
-            next = after(now, each);
-        pause_until(next);
-        due = next;
+        due = after(due, each);
+        if (const auto now = pause_now(); now >= due)
+            due = after(now, each);
+        pause_until(due);
     }
 }
 
