@@ -135,7 +135,7 @@ protected:
 
 TEST_F(Schedule, LateWakeUpsAreMadeUpByTheNextPause)
 {
-    set_wake([](auto /*asked*/, auto deadline) { return deadline + 7ms; });
+    set_wake([](auto deadline) { return deadline + 7ms; });
     EXPECT_EQ(trace_of([] { ysay("abcd", 0.164, false); }), "a<41>b<34>c<34>d<34>");
     for (std::size_t k = 0; k < recorded_pauses().size(); ++k)
         EXPECT_EQ(recorded_pauses()[k].deadline - fake_start, static_cast<int>(k + 1) * 41ms);
@@ -147,7 +147,7 @@ TEST_F(Schedule, WakeUpsOnACoarseTickKeepTheLineWithinOneTick)
     // Each wait ends on the next tick of a 15.625 ms timer, as Sleep does on
     // Windows by default; one pause of 41 ms each would last three ticks.
     constexpr FakeClock::duration tick = 15625us;
-    set_wake([=](auto /*asked*/, auto deadline) {
+    set_wake([=](auto deadline) {
         const auto since_epoch = deadline.time_since_epoch();
         return FakeClock::time_point{} + (since_epoch + tick - 1ns) / tick * tick;
     });
@@ -175,9 +175,7 @@ TEST_F(Schedule, AStallOfAWholePauseOrMoreStartsTheScheduleAgain)
     for (const Stall& stall : stalls) {
         reset_fake_clock();
         int waits = 0;
-        set_wake([&](auto /*asked*/, auto deadline) {
-            return ++waits == 3 ? deadline + stall.length : deadline;
-        });
+        set_wake([&](auto deadline) { return ++waits == 3 ? deadline + stall.length : deadline; });
         EXPECT_EQ(trace_of([] { ysay("abcdef", 0.246, false); }), stall.trace)
             << milliseconds(stall.length) << " ms";
         EXPECT_EQ(elapsed(), stall.elapsed) << milliseconds(stall.length) << " ms";

@@ -10,7 +10,7 @@ namespace {
 
 FakeClock::time_point fake_now = fake_start;
 
-FakeClock::time_point on_time(FakeClock::time_point /*asked*/, FakeClock::time_point deadline)
+FakeClock::time_point on_time(FakeClock::time_point deadline)
 {
     return deadline;
 }
@@ -52,8 +52,8 @@ void pause_until(PauseClock::time_point deadline)
 {
     const auto asked = fake_now;
     if (deadline > asked)
-        fake_now = std::max(wake_rule()(asked, deadline), deadline);
-    recorded_pauses().push_back({asked, deadline, fake_now, captured_so_far()});
+        fake_now = std::max(wake_rule()(deadline), deadline);
+    recorded_pauses().push_back({asked, deadline, captured_so_far()});
 }
 
 } // namespace paced::detail

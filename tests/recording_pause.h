@@ -17,7 +17,6 @@ using FakeClock = paced::detail::PauseClock;
 struct RecordedPause {
     FakeClock::time_point asked; // when the pause began
     FakeClock::time_point deadline;
-    FakeClock::time_point woke;
     std::string visible;
 };
 
@@ -31,9 +30,8 @@ inline const FakeClock::time_point fake_start =
 // on its deadline.
 void reset_fake_clock();
 
-// When a wait for `deadline` ends, given the time it began; never before it.
-using Wake = std::function<FakeClock::time_point(FakeClock::time_point asked,
-                                                 FakeClock::time_point deadline)>;
+// When a wait for `deadline` ends; never before it.
+using Wake = std::function<FakeClock::time_point(FakeClock::time_point deadline)>;
 void set_wake(Wake wake);
 
 #endif
