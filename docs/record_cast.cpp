@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto started = std::chrono::system_clock::now();
-    const TerminalRun run = run_on_terminal({argv[1]}, LineEnds::terminal);
+    const TerminalRun run = run_on_terminal({argv[1]}, {LineEnds::terminal});
     if (run.ending.exit_code != 0) {
         std::fprintf(stderr, "record_cast: %s failed\n", argv[1]);
         return 1;

@@ -7,8 +7,8 @@
 
 #include "console.h"
 
+using paced::detail::console_close;
 using paced::detail::console_error;
-using paced::detail::console_flush;
 using paced::detail::console_write;
 
 int main()
@@ -16,8 +16,9 @@ int main()
     console_write("Loading\n");
     ysay(std::string(120, 'a'), 5.0, true);
 
-    // The pauses have all been made; a lost write still must not pass as success.
-    console_flush();
+    // The pauses have all been made; a lost write still must not pass as
+    // success, nor one that fails only when the output is closed.
+    console_close();
     if (const int error = console_error(); error != 0) {
         std::fprintf(stderr, "250527: write error: %s\n",
                      std::generic_category().message(error).c_str());

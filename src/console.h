@@ -9,12 +9,22 @@ namespace paced::detail {
 
 // Standard output as the program writes it. A failure does not stop the
 // output; the first one is kept so that it can be reported once, at the end.
-// Any thread may call these at once.
+// A failure counts whether the call says so or only the stream's error flag
+// does: on a line-buffered stream, a write that flushes by itself can fail
+// while it still takes every byte. Any thread may call these at once.
 void console_write(std::string_view bytes);
 void console_flush();
 
-// The errno of the first write or flush that failed, or 0.
+// Closes standard output, so that a failure that shows only then, such as
+// one of the system's close, is kept too. Nothing may be written after it.
+void console_close();
+
+// The errno of the first write, flush or close that failed, EIO for one that
+// set none, or 0.
 int console_error();
+
+// Forgets the failure kept, as for a process that has written nothing yet.
+void console_forget_error();
 
 } // namespace paced::detail
 

@@ -71,17 +71,20 @@ void write_then_hold(std::string_view value, double seconds, bool newline)
 
 // Byte k is due `each` ms after byte k - 1, counted from the first, so that
 // a wake-up that comes late is made up by the next pause rather than added
-// to the line. A byte that is a whole pause or more behind (the process was
-// stopped, the output held) starts the schedule again from itself: the pace
-// resumes, and no bytes are rushed out to catch up.
+// to the line. Only while that pause stays at least half of `each`: a byte
+// later than that (a stall, the process stopped, the output held) starts the
+// schedule again from itself, so that no two bytes come closer than half a
+// pause and none are rushed out to catch up.
 void type_out(std::string_view text, std::uint32_t each)
 {
+    const auto shortest =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds{each}) / 2;
     auto due = pause_now(); // when the next byte to be written is due
     for (const char& byte : text) {
         console_write({&byte, 1});
         console_flush();
         due = after(due, each);
-        if (const auto now = pause_now(); now >= due)
+        if (const auto now = pause_now(); due - now < shortest)
             due = after(now, each);
         pause_until(due);
     }

@@ -3,12 +3,30 @@
 #define PACED_PAUSE_H
 
 #include <chrono>
+#include <cstdint>
 
 namespace paced::detail {
 
+#ifdef _WIN32
+// QueryPerformanceCounter as a clock. MinGW-w64's libstdc++ for the win32
+// thread model makes steady_clock the wall clock (GCC 12), so the pause
+// keeps a monotonic clock of its own, whichever libstdc++ a program links.
+struct PerformanceClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::duration<rep, period>;
+    using time_point = std::chrono::time_point<PerformanceClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now();
+};
+
 // The clock that pauses keep to: monotonic, so that setting the system's
 // time moves no pause.
+using PauseClock = PerformanceClock;
+#else
 using PauseClock = std::chrono::steady_clock;
+#endif
 
 PauseClock::time_point pause_now();
 

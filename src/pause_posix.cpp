@@ -12,9 +12,10 @@ PauseClock::time_point pause_now()
 
 void pause_until(PauseClock::time_point deadline)
 {
-    // On the steady clock this is one wait for the time that remains, which
-    // goes on after a signal for what is left of it.
-    std::this_thread::sleep_until(deadline);
+    // sleep_until goes on after a signal for what is left; the clock is read
+    // again so that no C++ library's early return ends a pause short.
+    while (PauseClock::now() < deadline)
+        std::this_thread::sleep_until(deadline);
 }
 
 } // namespace paced::detail

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <new>
 #include <ratio>
 
 // Older MinGW-w64 headers lack it; the value is the system's.
@@ -34,16 +33,41 @@ bool wait_on(HANDLE timer, PauseClock::duration left)
            WaitForSingleObject(timer, INFINITE) == WAIT_OBJECT_0;
 }
 
-// Never destroyed, so that a pause on another thread, or in a destructor
-// run at exit, never meets a pool that is gone; the system closes the
-// timers with the process.
-TimerPool& process_timers()
-{
-    static auto* const pool = new TimerPool;
-    return *pool;
-}
+constinit TimerPool process_timers;
+
+// Its destructor runs when this module, the program or a DLL that holds the
+// library, is unloaded or ends, after the destructors of what was made
+// later, which may still pause.
+struct CloseTimersAtExit {
+    CloseTimersAtExit() = default;
+    ~CloseTimersAtExit() { process_timers.close(); }
+    CloseTimersAtExit(const CloseTimersAtExit&) = delete;
+    CloseTimersAtExit& operator=(const CloseTimersAtExit&) = delete;
+};
+const CloseTimersAtExit close_timers_at_exit;
 
 } // namespace
+
+std::int64_t performance_nanoseconds(std::int64_t count, std::int64_t frequency)
+{
+    // Unsigned, so that nothing is undefined; the counter starts at boot, and
+    // the frequency (10 MHz on Windows 10) is far below the 9.2 GHz at which
+    // the remainder's product would wrap.
+    constexpr std::uint64_t nano = 1'000'000'000;
+    const auto ticks = static_cast<std::uint64_t>(count);
+    const auto hertz = static_cast<std::uint64_t>(frequency);
+    return static_cast<std::int64_t>(ticks / hertz * nano + ticks % hertz * nano / hertz);
+}
+
+PerformanceClock::time_point PerformanceClock::now()
+{
+    // Both cannot fail from Windows XP on; the frequency is fixed at boot.
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER count{};
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&count);
+    return time_point{duration{performance_nanoseconds(count.QuadPart, frequency.QuadPart)}};
+}
 
 // Sleep ends on a tick of the system timer, 15.625 ms by default, so that a
 // pause of 41 ms lasts three ticks; this timer keeps to the count without
@@ -54,21 +78,12 @@ HANDLE make_timer()
                                   TIMER_MODIFY_STATE | SYNCHRONIZE);
 }
 
-TimerPool::~TimerPool()
-{
-    for (const HANDLE timer : idle_)
-        CloseHandle(timer);
-}
-
 HANDLE TimerPool::take()
 {
     {
         const ExclusiveLock lock(lock_);
-        if (!idle_.empty()) {
-            const HANDLE timer = idle_.back();
-            idle_.pop_back();
-            return timer;
-        }
+        if (idle_count_ > 0)
+            return idle_[--idle_count_];
     }
     return make_timer();
 }
@@ -77,12 +92,22 @@ void TimerPool::give(HANDLE timer)
 {
     if (timer == nullptr)
         return;
-    try {
+    {
         const ExclusiveLock lock(lock_);
-        idle_.push_back(timer);
-    } catch (const std::bad_alloc&) {
-        CloseHandle(timer);
+        if (!closed_ && idle_count_ < idle_.size()) {
+            idle_[idle_count_++] = timer;
+            return;
+        }
     }
+    CloseHandle(timer);
+}
+
+void TimerPool::close()
+{
+    const ExclusiveLock lock(lock_);
+    closed_ = true;
+    for (; idle_count_ > 0; --idle_count_)
+        CloseHandle(idle_[idle_count_ - 1]);
 }
 
 LONGLONG due_time(PauseClock::duration left)
@@ -119,10 +144,9 @@ PauseClock::time_point pause_now()
 
 void pause_until(PauseClock::time_point deadline)
 {
-    TimerPool& pool = process_timers();
-    const HANDLE timer = pool.take();
+    const HANDLE timer = process_timers.take();
     pause_on(timer, deadline);
-    pool.give(timer);
+    process_timers.give(timer);
 }
 
 } // namespace paced::detail

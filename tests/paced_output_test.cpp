@@ -158,18 +158,21 @@ TEST_F(Schedule, WakeUpsOnACoarseTickKeepTheLineWithinOneTick)
         EXPECT_LE(pause.deadline - pause.asked, 41ms) << "a pause longer than its share";
 }
 
-TEST_F(Schedule, AStallOfAWholePauseOrMoreStartsTheScheduleAgain)
+TEST_F(Schedule, AStallOfHalfAPauseOrMoreStartsTheScheduleAgain)
 {
     struct Stall {
         FakeClock::duration length;
         const char* trace;
         FakeClock::duration elapsed;
     };
-    // The third wait ends late by `length`: below a pause it is made up;
-    // from a whole pause on, the bytes after it keep their pace.
+    // The third wait ends late by `length`. While the next pause stays at
+    // least half of one (20.5 ms), the lateness is made up; past that, the
+    // bytes after it keep their pace, and no two come closer than that.
     const Stall stalls[] = {
-        {40ms, "a<41>b<41>c<41>d<1>e<41>f<41>", 6 * 41ms},
-        {41ms, "a<41>b<41>c<41>d<41>e<41>f<41>", 7 * 41ms},
+        {20ms, "a<41>b<41>c<41>d<21>e<41>f<41>", 6 * 41ms},
+        {20ms + 500us, "a<41>b<41>c<41>d<20.5>e<41>f<41>", 6 * 41ms},
+        {21ms, "a<41>b<41>c<41>d<41>e<41>f<41>", 6 * 41ms + 21ms},
+        {40ms, "a<41>b<41>c<41>d<41>e<41>f<41>", 6 * 41ms + 40ms},
         {5s, "a<41>b<41>c<41>d<41>e<41>f<41>", 6 * 41ms + 5s},
     };
     for (const Stall& stall : stalls) {

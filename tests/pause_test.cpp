@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cpu_time.h"
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/time.h>
@@ -35,6 +37,13 @@ TEST(Pause, HoldsTheThreadUntilTheDeadline)
 {
     EXPECT_GE(time_of_pause(60ms), 60ms);
     EXPECT_GE(time_of_pause(20ms + 500us), 20ms + 500us);
+}
+
+TEST(Pause, SuspendsTheThreadRatherThanSpin)
+{
+    const auto used_before = process_cpu_time();
+    time_of_pause(200ms);
+    EXPECT_LT(process_cpu_time() - used_before, 50ms);
 }
 
 #ifndef _WIN32

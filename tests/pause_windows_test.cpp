@@ -14,6 +14,7 @@
 #include <winternl.h>
 
 #include "pause.h"
+#include "support/cpu_time.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using paced::detail::pause_now;
 using paced::detail::pause_on;
 using paced::detail::pause_until;
 using paced::detail::PauseClock;
+using paced::detail::performance_nanoseconds;
 using paced::detail::sleep_count;
 using paced::detail::TimerPool;
 
@@ -47,6 +49,7 @@ TEST(WindowsPause, HighResolutionTimerHoldsUntilTheDeadline)
     EXPECT_GE(time_of(60ms, timer), 60ms);
     EXPECT_GE(time_of(odd_length, timer), odd_length) << "a timer used again";
     pool.give(timer);
+    pool.close();
 }
 
 TEST(WindowsPause, WithoutATimerSleepsUntilTheDeadline)
@@ -65,6 +68,19 @@ TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
     EXPECT_GE(held, odd_length);
 }
 
+TEST(WindowsPause, EachWaySuspendsTheThreadRatherThanSpin)
+{
+    TimerPool pool;
+    const HANDLE timer = pool.take();
+    for (const HANDLE way : {timer, HANDLE{nullptr}}) {
+        const auto used_before = process_cpu_time();
+        time_of(200ms, way);
+        EXPECT_LT(process_cpu_time() - used_before, 50ms) << (way ? "timer" : "Sleep");
+    }
+    pool.give(timer);
+    pool.close();
+}
+
 TEST(WindowsPause, ADeadlineThatHasPassedIsNoWait)
 {
     TimerPool pool;
@@ -76,6 +92,36 @@ TEST(WindowsPause, ADeadlineThatHasPassedIsNoWait)
         EXPECT_LT(pause_now() - start, 500ms);
     }
     pool.give(timer);
+    pool.close();
+}
+
+TEST(WindowsPause, TheClockIsThePerformanceCounter)
+{
+    // Not the wall clock, which libstdc++'s steady_clock is under the win32
+    // thread model, and which can be set back.
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER before{};
+    LARGE_INTEGER after{};
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&before);
+    const auto now = pause_now().time_since_epoch().count();
+    QueryPerformanceCounter(&after);
+    EXPECT_GE(now, performance_nanoseconds(before.QuadPart, frequency.QuadPart));
+    EXPECT_LE(now, performance_nanoseconds(after.QuadPart, frequency.QuadPart));
+}
+
+TEST(WindowsPause, CountsBecomeNanosecondsWithoutOverflow)
+{
+    constexpr std::int64_t ten_megahertz = 10'000'000;
+    EXPECT_EQ(performance_nanoseconds(3 * ten_megahertz + 5, ten_megahertz), 3'000'000'500);
+    // A century of counting, where count * 10^9 would overflow.
+    constexpr std::int64_t century = 100LL * 365 * 24 * 3600;
+    EXPECT_EQ(performance_nanoseconds(century * ten_megahertz, ten_megahertz),
+              century * 1'000'000'000);
+    constexpr std::int64_t three_gigahertz = 3'000'000'000;
+    EXPECT_EQ(
+        performance_nanoseconds(1000 * three_gigahertz + three_gigahertz - 1, three_gigahertz),
+        1'000'999'999'999);
 }
 
 TEST(WindowsPause, WaitsAreRoundedUpNeverDown)
@@ -129,7 +175,7 @@ void pauses_on_threads(int threads, PauseClock::duration length, int pauses)
         thread.join();
 }
 
-TEST(WindowsPause, APoolReusesItsTimersAndClosesThemWithIt)
+TEST(WindowsPause, APoolReusesItsTimersAndClosesThemWhenClosed)
 {
     const int before = open_timers();
     {
@@ -144,6 +190,28 @@ TEST(WindowsPause, APoolReusesItsTimersAndClosesThemWithIt)
         pool.give(first);
         pool.give(second);
         pool.give(nullptr);
+        pool.close();
+        EXPECT_EQ(open_timers(), before);
+        // After close, as during the exit of the module that holds the pool,
+        // a pause still gets a timer, and it is closed when given back.
+        const HANDLE late = pool.take();
+        EXPECT_NE(late, nullptr);
+        pool.give(late);
+    }
+    EXPECT_EQ(open_timers(), before);
+}
+
+TEST(WindowsPause, AModuleThatHoldsTheLibraryLeavesNoTimerWhenUnloaded)
+{
+    const int before = open_timers();
+    for (int round = 0; round < 50; ++round) {
+        const HMODULE module = LoadLibraryA(PAUSING_MODULE);
+        ASSERT_NE(module, nullptr) << "cannot load " PAUSING_MODULE ": " << GetLastError();
+        const auto pause_briefly =
+            reinterpret_cast<void (*)()>(GetProcAddress(module, "pause_briefly"));
+        ASSERT_NE(pause_briefly, nullptr);
+        pause_briefly();
+        FreeLibrary(module);
     }
     EXPECT_EQ(open_timers(), before);
 }

@@ -116,14 +116,12 @@ TEST(UnwritableOutput, IsReportedOnceAndFails)
 
 TEST(FullDisk, IsReportedOnceAndFails)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no /dev/full";
-#else
-    const TimedEnding run = run_timed("/dev/full");
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
+    const TimedEnding run = run_timed(full_device);
     EXPECT_EQ(run.ending.exit_code, 1);
     EXPECT_EQ(run.ending.err, write_error(ENOSPC));
     EXPECT_GE(run.took, all_but_one_pause) << "the pauses stopped with the output";
-#endif
 }
 
 TEST(Terminal, TypesOneLetterAtATime)
@@ -141,6 +139,7 @@ TEST(Terminal, TypesOneLetterAtATime)
     const TerminalRun run = run_on_terminal(command());
     ASSERT_EQ(run.output, whole_output);
     EXPECT_EQ(run.ending.exit_code, 0);
+    EXPECT_EQ(run.ending.err, "");
 
     const std::size_t first_letter = std::string("Loading\n").size();
     EXPECT_LT(run.when[first_letter - 1] - run.start, soon);
@@ -159,6 +158,29 @@ TEST(Terminal, TypesOneLetterAtATime)
     const auto median_gap = *middle;
     EXPECT_GE(median_gap, pause - 5ms) << "letters come in bunches";
     EXPECT_LT(median_gap, pause * 5 / 4) << "letters come too slowly";
+#endif
+}
+
+TEST(Terminal, ThatGoesAwayBeforeTheLastLineBreakFails)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no POSIX pseudo-terminal";
+#else
+    // The terminal is line-buffered, so the final line break is written by
+    // the stream on its own, inside the write that takes it. The terminal
+    // goes away during the last pause, which a reader late by a whole pause
+    // misses; such a run proves nothing, and is made again.
+    const std::size_t before_last_break = whole_output.size() - 1;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const TerminalRun run = run_on_terminal(command(), {.hang_up_after = before_last_break});
+        if (run.hung_up_late)
+            continue;
+        EXPECT_EQ(run.output, whole_output.substr(0, before_last_break));
+        EXPECT_EQ(run.ending.exit_code, 1);
+        EXPECT_EQ(run.ending.err, write_error(EIO));
+        return;
+    }
+    GTEST_SKIP() << "the terminal went away too late, three times out of three";
 #endif
 }
 

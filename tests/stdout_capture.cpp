@@ -24,12 +24,16 @@ const StdoutCapture* active = nullptr;
 
 } // namespace
 
-StdoutCapture::StdoutCapture(Capture mode) : path_(unique_temp_path("stdout"))
+StdoutCapture::StdoutCapture(Capture mode)
+    : mode_(mode), path_(mode == Capture::full ? full_device : unique_temp_path("stdout"))
 {
     std::fflush(stdout);
     saved_fd_ = dup(fileno(stdout));
-    const int access = mode == Capture::writable ? O_WRONLY : O_RDONLY;
-    const int fd = open(path_.string().c_str(), access | O_CREAT | O_TRUNC, 0600);
+    const int fd =
+        mode == Capture::full
+            ? open(full_device, O_WRONLY)
+            : open(path_.string().c_str(),
+                   (mode == Capture::writable ? O_WRONLY : O_RDONLY) | O_CREAT | O_TRUNC, 0600);
     if (saved_fd_ < 0 || fd < 0 || dup2(fd, fileno(stdout)) < 0)
         throw std::runtime_error("cannot capture standard output");
     close(fd);
@@ -42,13 +46,16 @@ StdoutCapture::~StdoutCapture()
     std::fflush(stdout);
     dup2(saved_fd_, fileno(stdout));
     close(saved_fd_);
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+    if (mode_ != Capture::full) {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
 }
 
 std::string StdoutCapture::contents() const
 {
-    return read_file(path_);
+    // Reading /dev/full gives zeros for ever.
+    return mode_ == Capture::full ? std::string() : read_file(path_);
 }
 
 std::string captured_so_far()

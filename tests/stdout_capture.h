@@ -8,8 +8,10 @@
 // Sends standard output to a fresh file for the capture's lifetime, so that a
 // test sees exactly the bytes that have reached the destination: what is
 // still in the stream's buffer does not show. An unwritable capture opens
-// the file for reading only, so that every write to it fails.
-enum class Capture { writable, unwritable };
+// the file for reading only, so that every write to it fails with EBADF; a
+// full one sends standard output to /dev/full, where every write fails with
+// ENOSPC, and shows nothing.
+enum class Capture { writable, unwritable, full };
 
 class StdoutCapture {
 public:
@@ -21,6 +23,7 @@ public:
     std::string contents() const;
 
 private:
+    Capture mode_;
     std::filesystem::path path_;
     int saved_fd_;
 };

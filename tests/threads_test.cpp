@@ -15,6 +15,7 @@
 
 #include "console.h"
 #include "stdout_capture.h"
+#include "support/files.h"
 #include "support/line_ends.h"
 
 namespace {
@@ -55,8 +56,13 @@ std::string sorted(std::string bytes)
 
 class Threads : public testing::Test {
 protected:
-    // The stream's error flag outlives a test; each test starts without it.
-    void SetUp() override { std::clearerr(stdout); }
+    // The stream's error flag and the failure kept outlive a test; each test
+    // starts without them.
+    void SetUp() override
+    {
+        std::clearerr(stdout);
+        paced::detail::console_forget_error();
+    }
 };
 
 TEST_F(Threads, EveryByteOfEveryCallArrives)
@@ -83,6 +89,21 @@ TEST_F(Threads, AFailureIsKeptOnceAndShowsOnTheStream)
         EXPECT_NE(std::ferror(stdout), 0);
     }
     EXPECT_EQ(paced::detail::console_error(), EBADF);
+}
+
+TEST_F(Threads, TheFirstFailureIsTheOneKept)
+{
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
+    {
+        const StdoutCapture capture(Capture::full);
+        say("first", 0.0, false);
+    }
+    {
+        const StdoutCapture capture(Capture::unwritable);
+        on_threads_at_once();
+    }
+    EXPECT_EQ(paced::detail::console_error(), ENOSPC) << "a later failure took its place";
 }
 
 TEST_F(Threads, TheStreamsErrorFlagStaysSet)

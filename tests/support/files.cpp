@@ -25,3 +25,9 @@ std::string read_file(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+bool has_full_device()
+{
+    std::error_code ignored;
+    return std::filesystem::exists(full_device, ignored);
+}

@@ -12,4 +12,9 @@ std::filesystem::path unique_temp_path(const std::string& stem);
 // The whole file, byte for byte; "" when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
 
+// /dev/full, where every write fails with ENOSPC, and whether this system
+// has it.
+inline const char* const full_device = "/dev/full";
+bool has_full_device();
+
 #endif

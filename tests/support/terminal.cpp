@@ -3,13 +3,18 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "child_posix.h"
+#include "files.h"
 
 namespace {
 
@@ -21,12 +26,18 @@ public:
             throw std::runtime_error("cannot open a pseudo-terminal");
         slave_ = ptsname(fd_);
     }
-    ~Master() { close(fd_); }
+    ~Master() { hang_up(); }
     Master(const Master&) = delete;
     Master& operator=(const Master&) = delete;
 
     int fd() const { return fd_; }
     const std::string& slave() const { return slave_; }
+    void hang_up()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
 
 private:
     int fd_;
@@ -52,21 +63,40 @@ void attach(const std::string& slave, LineEnds ends)
         close(fd);
 }
 
+// Closes the terminal while the child is stopped, so that whether it had
+// written more by then is known for certain.
+bool hang_up(Master& master, pid_t pid, std::size_t read_so_far, std::size_t after)
+{
+    kill(pid, SIGSTOP);
+    int status = 0;
+    while (waitpid(pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+    int unread = 0;
+    ioctl(master.fd(), FIONREAD, &unread);
+    master.hang_up();
+    kill(pid, SIGCONT);
+    return read_so_far > after || unread > 0;
+}
+
 } // namespace
 
-TerminalRun run_on_terminal(const std::vector<std::string>& argv, LineEnds ends)
+TerminalRun run_on_terminal(const std::vector<std::string>& argv, TerminalOptions options)
 {
-    const Master master;
+    Master master;
     // Held open across the fork, so that the master cannot see the terminal
     // closed before the child has opened it.
     const int held = open(master.slave().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (held < 0)
         throw std::runtime_error("cannot open the pseudo-terminal");
+    const auto err_path = unique_temp_path("stderr");
     TerminalRun run;
     run.start = TerminalRun::Clock::now();
     const pid_t pid = start_child(argv, [&] {
         close(master.fd());
-        attach(master.slave(), ends);
+        attach(master.slave(), options.ends);
+        redirect_to_file(STDERR_FILENO, err_path);
+        if (options.hang_up_after != 0)
+            std::signal(SIGHUP, SIG_IGN);
     });
     close(held);
 
@@ -77,6 +107,10 @@ TerminalRun run_on_terminal(const std::vector<std::string>& argv, LineEnds ends)
         if (got > 0) {
             run.output.append(buffer.data(), static_cast<std::size_t>(got));
             run.when.insert(run.when.end(), static_cast<std::size_t>(got), now);
+            if (options.hang_up_after != 0 && run.output.size() >= options.hang_up_after) {
+                run.hung_up_late = hang_up(master, pid, run.output.size(), options.hang_up_after);
+                break;
+            }
         } else if (got < 0 && errno == EINTR) {
             continue;
         } else {
@@ -84,5 +118,7 @@ TerminalRun run_on_terminal(const std::vector<std::string>& argv, LineEnds ends)
         }
     }
     run.ending = wait_for_child(pid, &run.usage);
+    run.ending.err = read_file(err_path);
+    std::filesystem::remove(err_path);
     return run;
 }
