@@ -19,16 +19,24 @@
 // calls made at once interleave, as with any output through the C stream.
 // Nothing is returned or thrown: as with any write through the C stream, a
 // write that fails sets std::ferror(stdout), which stays set until the
-// caller clears it.
+// caller clears it, and the pauses are still made. A write that would block
+// (EAGAIN, standard output left non-blocking by another program) or that a
+// signal interrupts (EINTR, a handler without SA_RESTART) fails too, and its
+// bytes are lost, as the C stream loses them. Standard output must keep its
+// byte orientation: one set to wide orientation is not supported.
 
 // Writes `text` in one piece, then pauses once.
 void say(std::string text, double seconds, bool newline);
 
 // Types `text` one byte at a time, pausing after every byte for
-// seconds / text.size(), truncated to whole milliseconds. Byte k is due k
-// pauses after the first, so that a wake-up that comes late is made up by
-// the next pause; a byte a whole pause or more behind (the process was
-// stopped, the output held) starts the schedule again from itself.
+// seconds / text.size(), truncated to whole milliseconds; an empty text
+// makes no pause. Byte k is due k pauses after the first, so that a wake-up
+// that comes late is made up by the next pause, while that pause stays at
+// least half of one. A byte later than that (a stall, the process stopped,
+// the output held) starts the schedule again from itself, so that no two
+// bytes come closer than half a pause. Where the timer's tick is longer
+// than half a pause, late wake-ups are not all made up, and the text takes
+// longer than its seconds.
 void ysay(std::string text, double seconds, bool newline);
 
 // Writes `value` in plain decimal ("-42", "0"), then pauses once.
