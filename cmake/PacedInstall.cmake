@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Installs the library as a package: the archive, the public headers, a CMake
+# Installs the library as a package: the library, the public headers, a CMake
 # package (paced::paced, same-major-version compatible) and a pkg-config
 # file; the program and its manual page, when it is built; and the licence.
 # Every installed file finds the others relative to itself, so the install
@@ -13,8 +13,12 @@ include(CMakePackageConfigHelpers)
 
 set(paced_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/paced)
 
+# A shared library: on Windows the DLL in bin/ and its import library in
+# lib/; elsewhere libpaced.so.<version>, with its SONAME and its links.
 install(TARGETS paced EXPORT paced
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development
     FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT paced NAMESPACE paced:: FILE pacedTargets.cmake DESTINATION ${paced_cmake_dir}

@@ -5,7 +5,8 @@
 # runs it and compares its output byte for byte. WORK is made anew.
 #
 #   MODE=install          install BUILD (its CONFIG) into PREFIX; only the public
-#                         headers go in
+#                         headers go in, and the export says SHARED when SHARED=ON,
+#                         STATIC otherwise
 #   MODE=find_package     the consumer finds the library installed in PREFIX
 #   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
 #   MODE=components       find_package(paced COMPONENTS ...) fails, naming them,
@@ -87,16 +88,22 @@ if(MODE STREQUAL "install")
     # Made anew, so that no file of an earlier install can pass for this one's.
     file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --install ${BUILD} ${config_option} --prefix ${PREFIX})
-    expect_files(${PREFIX}/include "paced/paced_output.h;paced/utilities.h")
+    expect_files(${PREFIX}/include "paced/export.h;paced/paced_output.h;paced/utilities.h")
     # What a consumer gets of paced::paced, whatever CMake reads the export:
     # these stand outside the file set, which only CMake 3.23 and later read.
+    if(SHARED)
+        set(kind SHARED)
+    else()
+        set(kind STATIC)
+    endif()
     package_dir(cmake_dir)
     file(READ ${cmake_dir}/pacedTargets.cmake targets)
     foreach(property [[INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include"]]
-                     [[INTERFACE_COMPILE_FEATURES "cxx_std_11"]])
+                     [[INTERFACE_COMPILE_FEATURES "cxx_std_11"]]
+                     "add_library(paced::paced ${kind} IMPORTED)")
         string(FIND "${targets}" "${property}" at)
         if(at EQUAL -1)
-            message(FATAL_ERROR "pacedTargets.cmake does not set ${property}")
+            message(FATAL_ERROR "pacedTargets.cmake does not say ${property}")
         endif()
     endforeach()
     return()
@@ -164,17 +171,38 @@ elseif(MODE STREQUAL "pkg-config")
     separate_arguments(flags UNIX_COMMAND "${flags}")
     set(out ${WORK}/build)
     file(MAKE_DIRECTORY ${out})
-    # C++17, as the consumer's own build asks.
-    run(${CXX} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp -o ${out}/libgreeting.so
-        ${flags})
-    run(${CXX} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp
-        -o ${out}/consumer -L${out} -lgreeting -Wl,-rpath,${out} ${flags})
+    # C++17, as the consumer's own build asks. For Windows, with MinGW-w64's
+    # own DLLs, as a build that links a DLL of the library would have them.
+    if(CRLF)
+        set(greeting ${out}/greeting.dll)
+        set(program ${out}/consumer.exe)
+        set(link)
+        foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+            execute_process(COMMAND ${CXX} -print-file-name=${dll} OUTPUT_VARIABLE dll
+                            OUTPUT_STRIP_TRAILING_WHITESPACE)
+            cmake_path(GET dll PARENT_PATH dir)
+            list(APPEND runtime_dirs "Z:${dir}")
+        endforeach()
+    else()
+        set(greeting ${out}/libgreeting.so)
+        set(program ${out}/consumer)
+        set(link -Wl,-rpath,${out} -Wl,-rpath,${libdir})
+    endif()
+    run(${CXX} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp -o ${greeting} ${flags}
+        ${link})
+    run(${CXX} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp -o ${program}
+        ${greeting} ${flags} ${link})
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()
 
 file(GLOB_RECURSE consumer ${WORK}/build/consumer ${WORK}/build/consumer.exe)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+# A DLL of the library is found on Wine's PATH, as on Windows.
+if(EMULATOR AND PREFIX)
+    list(PREPEND runtime_dirs "Z:${PREFIX}/bin")
+    set(ENV{WINEPATH} "${runtime_dirs}")
+endif()
 # Compared in hex: CMake drops carriage returns from the text it reads.
 execute_process(COMMAND ${emulator} ${consumer} RESULT_VARIABLE result
                 OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)

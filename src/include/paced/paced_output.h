@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <paced/export.h>
+
 // Each operation writes its value to standard output, holds the calling
 // thread for `seconds`, and then, when `newline` is set, ends the line.
 // Everything written is on its way to the destination before a pause begins
@@ -26,7 +28,7 @@
 // byte orientation: one set to wide orientation is not supported.
 
 // Writes `text` in one piece, then pauses once.
-void say(std::string text, double seconds, bool newline);
+PACED_API void say(std::string text, double seconds, bool newline);
 
 // Types `text` one byte at a time, pausing after every byte for
 // seconds / text.size(), truncated to whole milliseconds; an empty text
@@ -37,15 +39,15 @@ void say(std::string text, double seconds, bool newline);
 // bytes come closer than half a pause. Where the timer's tick is longer
 // than half a pause, late wake-ups are not all made up, and the text takes
 // longer than its seconds.
-void ysay(std::string text, double seconds, bool newline);
+PACED_API void ysay(std::string text, double seconds, bool newline);
 
 // Writes `value` in plain decimal ("-42", "0"), then pauses once.
-void sai(std::int32_t value, double seconds, bool newline);
+PACED_API void sai(std::int32_t value, double seconds, bool newline);
 
 // Writes the byte `value`, then pauses once.
-void sac(char value, double seconds, bool newline);
+PACED_API void sac(char value, double seconds, bool newline);
 
 // Writes "True" or "False", then pauses once.
-void sab(bool value, double seconds, bool newline);
+PACED_API void sab(bool value, double seconds, bool newline);
 
 #endif

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include <paced/export.h>
+
 // A new string holding "114514" on every call.
-std::string please();
+PACED_API std::string please();
 
 // n! reduced modulo 2^32, read as a signed 32-bit value: exact up to 12,
 // wrapped from 13 on, 0 from 34 on. For n below 1 it is 1, the empty product.
-std::int32_t jiecheng(std::int32_t n);
+PACED_API std::int32_t jiecheng(std::int32_t n);
 
 #endif
