@@ -85,6 +85,11 @@ if(NOT WIN32)
         paced_gzip(${PROJECT_SOURCE_DIR}/docs/250527.1 ${paced_manual})
         paced_gzip(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${paced_changelog})
         add_custom_target(paced_docs ALL DEPENDS ${paced_manual} ${paced_changelog})
+        # Made with the program, so that an install after building the
+        # program alone finds them.
+        if(TARGET 250527)
+            add_dependencies(250527 paced_docs)
+        endif()
     else()
         set(paced_manual ${PROJECT_SOURCE_DIR}/docs/250527.1)
         set(paced_changelog)
