@@ -10,11 +10,22 @@ set(CPACK_STRIP_FILES ON)
 # What differs from one generator to the next.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
 
+# Each archive's name says what can link it: the system, the processor and,
+# on Windows, the C++ ABI.
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" paced_processor)
+if(paced_processor STREQUAL "amd64")
+    set(paced_processor x86_64)
+endif()
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-    # Its archive links only with MinGW-w64's GCC, and its name says so.
-    set(CPACK_SYSTEM_NAME mingw-w64-x86_64)
+    paced_msvc_abi(paced_package_msvc_abi)
+    if(paced_package_msvc_abi)
+        set(CPACK_SYSTEM_NAME windows-msvc-${paced_processor})
+    else()
+        set(CPACK_SYSTEM_NAME mingw-w64-${paced_processor})
+    endif()
 else()
+    string(TOLOWER "${CMAKE_SYSTEM_NAME}-${paced_processor}" CPACK_SYSTEM_NAME)
     set(CPACK_GENERATOR TGZ DEB)
     # Removes what Debian's strip removes, and the symbols of the archive's
     # objects that no link needs.
@@ -24,6 +35,7 @@ else()
     set(CPACK_DEB_COMPONENT_INSTALL ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_DEBIAN_PACKAGE_SOURCE paced)
 
     set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME paced)
     set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
