@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 """Runs every command block of the README and the documents it links, as
 written, so that what a reader copies keeps working.

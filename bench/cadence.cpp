@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // Runs the program on a pseudo-terminal several times and reports how its
 // letters fall: wall time against the pauses it asks for, the gaps between

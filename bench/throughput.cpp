@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // What the paced output costs when no pause holds it, against the floor for
 // an operation that takes its text by value: one copy and one plain write.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # cmake -DEMULATOR=<wine command line, its words joined by |> -DLOG=<file>
 #       -P MakeWinePrefix.cmake

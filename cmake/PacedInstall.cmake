@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # Installs the library as a package: the library, the public headers, a CMake
 # package (paced::paced, same-major-version compatible) and a pkg-config
@@ -12,6 +13,13 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(paced_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/paced)
+
+# CMake 3.25 exports a file set installed to an absolute folder under the
+# install prefix all the same (${_IMPORT_PREFIX}//abs/include).
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    message(FATAL_ERROR "CMAKE_INSTALL_INCLUDEDIR is '${CMAKE_INSTALL_INCLUDEDIR}': the headers "
+                        "can be installed only to a folder relative to the install prefix")
+endif()
 
 # A shared library: on Windows the DLL in bin/ and its import library in
 # lib/; elsewhere libpaced.so.<version>, with its SONAME and its links.
@@ -36,11 +44,19 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pacedConfig.cmake
 
 # pkg-config: under /usr, the system's own folders, which pkg-config leaves
 # out of what it prints; anywhere else, folders found from the one that holds
-# paced.pc. Which one is chosen when the install runs, for its prefix.
+# paced.pc. Which one is chosen when the install runs, for its prefix. An
+# absolute library folder is named as it is, and the prefix with it.
 set(paced_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${paced_pc_dir}")
+    set(paced_pc_destination "${paced_pc_dir}")
+else()
+    set(paced_pc_destination "\${CMAKE_INSTALL_PREFIX}/${paced_pc_dir}")
+endif()
 foreach(form system relocatable)
     if(form STREQUAL "system")
         set(paced_pc_prefix /usr)
+    elseif(IS_ABSOLUTE "${paced_pc_dir}")
+        set(paced_pc_prefix "${CMAKE_INSTALL_PREFIX}")
     else()
         set(paced_pc_up /)
         cmake_path(RELATIVE_PATH paced_pc_up BASE_DIRECTORY "/${paced_pc_dir}")
@@ -61,7 +77,7 @@ install(CODE "
     else()
         set(paced_pc_form relocatable)
     endif()
-    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${paced_pc_dir}\" TYPE FILE
+    file(INSTALL DESTINATION \"${paced_pc_destination}\" TYPE FILE
          FILES \"${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-\${paced_pc_form}/paced.pc\")"
     COMPONENT development)
 

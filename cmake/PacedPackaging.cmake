@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # Release packages of the installed tree: natively two Debian packages, paced
 # (the program) and libpaced-dev (the library), and a .tar.gz of both; for
@@ -7,6 +8,19 @@ set(CPACK_PACKAGE_VENDOR "The paced authors")
 set(CPACK_PACKAGE_CONTACT "The paced maintainers <maintainers@users.noreply.c-seed-fe1ca0c1.example>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+
+# The same source gives the same bytes: every time stamp is the release's,
+# folders are 0755 whatever the umask, and the packages' files go in in
+# sorted order (see PacedCPackOptions.cmake).
+set(CPACK_PACED_SOURCE_DATE_EPOCH ${PACED_SOURCE_DATE_EPOCH})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The source package is the tracked files alone, packed by git.
+set(CPACK_SOURCE_GENERATOR External)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PROJECT_VERSION})
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)
+set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # What differs from one generator to the next.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
 

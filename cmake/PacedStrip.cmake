@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # Run by CPack on the staged files before it packs them: strips them as
 # Debian's packaging does, so that no .comment or .note section is left in

@@ -1,7 +1,9 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 set(PACED_SANITIZE "" CACHE STRING
     "Build with sanitizers: address (AddressSanitizer and UndefinedBehaviorSanitizer) or thread")
 set_property(CACHE PACED_SANITIZE PROPERTY STRINGS "" address thread)
+option(PACED_HARDENING "Build with Debian's hardening flags, beside those of CXXFLAGS and LDFLAGS" OFF)
 
 # Whether the C++ compiler takes MSVC's options (MSVC, clang-cl) rather than
 # GCC's (GCC, Clang, MinGW-w64). CMake 3.25 names a front end only for Clang.
@@ -57,5 +59,19 @@ function(paced_target_defaults target)
     if(sanitizers)
         target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE ${sanitizers})
+    endif()
+    # On the targets, so that a distribution's own flags, which come in
+    # CMAKE_CXX_FLAGS from CXXFLAGS and the linker's from LDFLAGS, add to
+    # them; fortifying needs an optimized build.
+    if(PACED_HARDENING AND NOT msvc)
+        target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat
+                               -Werror=format-security
+                               $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+        target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+    endif()
+    # A PE file holds the time it was linked; it is the release's instead.
+    if(WIN32 AND NOT msvc)
+        set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
+                     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PACED_SOURCE_DATE_EPOCH}")
     endif()
 endfunction()

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 """Turns an asciicast (version 2) recording into an animated SVG picture.
 

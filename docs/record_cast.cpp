@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // Records a run of a program on a pseudo-terminal as an asciicast (version 2)
 // file: a JSON header line, then one [seconds, "o", text] line for each read

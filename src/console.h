@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef PACED_CONSOLE_H
 #define PACED_CONSOLE_H

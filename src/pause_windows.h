@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef PACED_PAUSE_WINDOWS_H
 #define PACED_PAUSE_WINDOWS_H

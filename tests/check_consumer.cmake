@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # cmake -DMODE=<mode> -DWORK=<folder> [options] -P check_consumer.cmake
 #
@@ -88,7 +89,8 @@ if(MODE STREQUAL "install")
     # Made anew, so that no file of an earlier install can pass for this one's.
     file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --install ${BUILD} ${config_option} --prefix ${PREFIX})
-    expect_files(${PREFIX}/include "paced/export.h;paced/paced_output.h;paced/utilities.h")
+    expect_files(${PREFIX}/include
+                 "paced/export.h;paced/paced_output.h;paced/utilities.h;paced/version.h")
     # What a consumer gets of paced::paced, whatever CMake reads the export:
     # these stand outside the file set, which only CMake 3.23 and later read.
     if(SHARED)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // How a failed write to standard output is noticed and kept, whatever the
 // stream's buffering.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // Built against the Windows archive by MinGW-w64 with the win32 thread
 // model, whose libstdc++ has no monotonic steady_clock (GCC 12): the pause

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // The Windows pause: both of its ways to wait, and the handles it keeps.
 

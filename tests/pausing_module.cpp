@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // A DLL that holds the library, to be loaded, used and unloaded by a test.
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef RECORDING_PAUSE_H
 #define RECORDING_PAUSE_H

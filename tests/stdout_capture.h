@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef STDOUT_CAPTURE_H
 #define STDOUT_CAPTURE_H

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // Every operation called from several threads at once, on output that can be
 // written and on output that cannot, and how a failure shows.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // The consumer's own functions, named as some that a library might keep to
 // itself: they must clash with nothing in it.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // A shared library of the consumer's, built on the library: the library's
 // objects must be fit to go into one.

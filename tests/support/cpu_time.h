@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef SUPPORT_CPU_TIME_H
 #define SUPPORT_CPU_TIME_H

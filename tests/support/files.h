@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef SUPPORT_FILES_H
 #define SUPPORT_FILES_H

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 #ifndef PACED_UTILITIES_H
 #define PACED_UTILITIES_H

@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
+# SPDX-License-Identifier: MIT
+# PACED_SOURCE_DATE_EPOCH: the release's time, in seconds since 1970, which
+# every time stamp of a build and its packages takes, so that the same
+# source gives the same bytes. It is SOURCE_DATE_EPOCH when the environment
+# sets it when configuring, and otherwise the date of the newest entry of
+# the Debian changelog, a time the project itself keeps.
+
+# Days from 1970-01-01 to the given day of the proleptic Gregorian calendar.
+function(paced_days_since_1970 out year month day)
+    if(month LESS_EQUAL 2)
+        math(EXPR year "${year} - 1")
+        math(EXPR shifted "${month} + 9")
+    else()
+        math(EXPR shifted "${month} - 3")
+    endif()
+    math(EXPR era "${year} / 400")
+    math(EXPR year_of_era "${year} - ${era} * 400")
+    math(EXPR day_of_year "(153 * ${shifted} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_era
+         "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+    set(${out} ${days} PARENT_SCOPE)
+endfunction()
+
+function(paced_changelog_time out changelog)
+    file(STRINGS ${changelog} trailers REGEX "^ -- ")
+    list(GET trailers 0 newest)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    if(NOT newest MATCHES
+       "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
+        message(FATAL_ERROR "${changelog}: no date in '${newest}'")
+    endif()
+    set(sign ${CMAKE_MATCH_7})
+    list(FIND months ${CMAKE_MATCH_2} month)
+    math(EXPR month "${month} + 1")
+    foreach(part 1 3 4 5 6 8 9)
+        set(value_${part} ${CMAKE_MATCH_${part}})
+    endforeach()
+    # Leading zeros would read as octal in math().
+    foreach(part 1 3 4 5 6 8 9)
+        string(REGEX REPLACE "^0+([0-9])" "\\1" value_${part} "${value_${part}}")
+    endforeach()
+    paced_days_since_1970(days ${value_3} ${month} ${value_1})
+    math(EXPR seconds "${days} * 86400 + ${value_4} * 3600 + ${value_5} * 60 + ${value_6}
+                       - (${sign}1) * (${value_8} * 3600 + ${value_9} * 60)")
+    set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "SOURCE_DATE_EPOCH is '$ENV{SOURCE_DATE_EPOCH}', not a number of seconds")
+    endif()
+    set(PACED_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    paced_changelog_time(PACED_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
+endif()
