@@ -10,11 +10,12 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 # The same source gives the same bytes: every time stamp is the release's,
-# folders are 0755 whatever the umask, and the packages' files go in in
-# sorted order (see PacedCPackOptions.cmake).
+# modes are the same whatever the umask, and the packages' members go in in
+# sorted order (see PacedNormalize.cmake).
 set(CPACK_PACED_SOURCE_DATE_EPOCH ${PACED_SOURCE_DATE_EPOCH})
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
+set(CPACK_PACED_AR "${CMAKE_AR}")
 
 # The source package is the tracked files alone, packed by git.
 set(CPACK_SOURCE_GENERATOR External)
@@ -43,7 +44,7 @@ else()
     set(CPACK_GENERATOR TGZ DEB)
     # Removes what Debian's strip removes, and the symbols of the archive's
     # objects that no link needs.
-    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedStrip.cmake)
+    list(PREPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedStrip.cmake)
     set(CPACK_PACED_STRIP "${CMAKE_STRIP}")
 
     set(CPACK_DEB_COMPONENT_INSTALL ON)

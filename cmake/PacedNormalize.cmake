@@ -1,0 +1,123 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
+# SPDX-License-Identifier: MIT
+# Run by CPack before it packs (CPACK_PRE_BUILD_SCRIPTS) and after
+# (CPACK_POST_BUILD_SCRIPTS), so that the packages are the same bytes
+# wherever and however they are built:
+#   before: the staged folders 0755, programs in bin/ 0755, other files
+#           0644, whatever the umask;
+#   after:  each archive packed again with its members in sorted order,
+#           owned by root, at the release's time; each .deb with its
+#           Installed-Size as dpkg-gencontrol computes it (the staged file
+#           system's folder sizes left out) and its members 0644.
+
+# Folders and files below `root` to 0755 and 0644, programs in bin/ 0755.
+function(paced_normalize_modes root)
+    set(folder OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+        WORLD_EXECUTE)
+    set(plain OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+    foreach(entry IN LISTS entries)
+        if(IS_SYMLINK "${entry}")
+            continue()
+        elseif(IS_DIRECTORY "${entry}" OR entry MATCHES "/bin/[^/]+$")
+            file(CHMOD "${entry}" PERMISSIONS ${folder})
+        else()
+            file(CHMOD "${entry}" PERMISSIONS ${plain})
+        endif()
+    endforeach()
+endfunction()
+
+function(paced_run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE result ERROR_VARIABLE error)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "failed (${result}): ${ARGV}\n${error}")
+    endif()
+endfunction()
+
+# GNU tar's reproducible form: sorted, owned by root, at the release's time.
+function(paced_tar_gz out folder)
+    paced_run(tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu
+              --mtime=@$ENV{SOURCE_DATE_EPOCH} -C "${folder}" -cf "${out}.tar" ${ARGN})
+    paced_run(gzip -9nf "${out}.tar")
+    file(RENAME "${out}.tar.gz" "${out}")
+endfunction()
+
+# Installed-Size as dpkg-gencontrol computes it (deb-substvars(5)): each
+# regular file and symlink in whole KiB, rounded up, and 1 for each other
+# object, the package's root folder included.
+function(paced_installed_size out root)
+    set(size 1)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+    foreach(entry IN LISTS entries)
+        if(IS_SYMLINK "${entry}")
+            file(READ_SYMLINK "${entry}" target)
+            string(LENGTH "${target}" bytes)
+        elseif(IS_DIRECTORY "${entry}")
+            math(EXPR size "${size} + 1")
+            continue()
+        else()
+            file(SIZE "${entry}" bytes)
+        endif()
+        math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+    endforeach()
+    set(${out} ${size} PARENT_SCOPE)
+endfunction()
+
+function(paced_repack_deb deb work)
+    file(MAKE_DIRECTORY "${work}/control" "${work}/data")
+    paced_run(${CMAKE_COMMAND} -E chdir "${work}" ${CPACK_PACED_AR} x "${deb}")
+    paced_run(tar -C "${work}/control" -xzf "${work}/control.tar.gz")
+    paced_run(tar -C "${work}/data" -xzf "${work}/data.tar.gz")
+    paced_installed_size(size "${work}/data")
+    file(READ "${work}/control/control" control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control
+           "${control}")
+    file(WRITE "${work}/control/control" "${control}")
+    paced_normalize_modes("${work}/control")
+    file(GLOB members RELATIVE "${work}/control" "${work}/control/*")
+    list(TRANSFORM members PREPEND ./)
+    paced_tar_gz("${work}/control.tar.gz" "${work}/control" ${members})
+    file(REMOVE "${deb}")
+    # Deterministic: members 0644, owned by root, at time 0, in this order.
+    paced_run(${CPACK_PACED_AR} rcD "${deb}" "${work}/debian-binary" "${work}/control.tar.gz"
+              "${work}/data.tar.gz")
+endfunction()
+
+function(paced_repack_archive archive work)
+    file(MAKE_DIRECTORY "${work}")
+    paced_run(${CMAKE_COMMAND} -E chdir "${work}" ${CMAKE_COMMAND} -E tar xf "${archive}")
+    paced_normalize_modes("${work}")
+    file(GLOB top RELATIVE "${work}" "${work}/*")
+    file(REMOVE "${archive}")
+    if(archive MATCHES "\\.tar\\.gz$")
+        paced_tar_gz("${archive}" "${work}" ${top})
+    else()
+        # A zip holds local times: the release's, read in UTC.
+        file(GLOB_RECURSE members RELATIVE "${work}" "${work}/*")
+        list(SORT members)
+        string(TIMESTAMP when "%Y-%m-%d %H:%M:%S UTC" UTC)
+        paced_run(${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E chdir "${work}"
+                  ${CMAKE_COMMAND} -E tar cf "${archive}" --format=zip "--mtime=${when}" --
+                  ${members})
+    endif()
+endfunction()
+
+if(CPACK_PACKAGE_FILES)
+    foreach(package IN LISTS CPACK_PACKAGE_FILES)
+        get_filename_component(name "${package}" NAME)
+        # The source archive is git's, with git's modes and the commit's time.
+        if(name STREQUAL "${CPACK_SOURCE_PACKAGE_FILE_NAME}.tar.gz")
+            continue()
+        endif()
+        set(work "${CPACK_TOPLEVEL_DIRECTORY}/repack/${name}")
+        file(REMOVE_RECURSE "${work}")
+        if(package MATCHES "\\.deb$")
+            paced_repack_deb("${package}" "${work}")
+        elseif(package MATCHES "\\.(tar\\.gz|zip)$")
+            paced_repack_archive("${package}" "${work}")
+        endif()
+        file(REMOVE_RECURSE "${work}")
+    endforeach()
+else()
+    paced_normalize_modes("${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
