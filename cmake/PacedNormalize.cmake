@@ -6,7 +6,8 @@
 #   before: the staged folders 0755, programs in bin/ 0755, other files
 #           0644, whatever the umask;
 #   after:  each archive packed again with its members in sorted order,
-#           owned by root, at the release's time; each .deb with its
+#           owned by root, at the release's time (GNU tar, gzip and, for
+#           a .zip, Info-ZIP's zip); each .deb with its
 #           Installed-Size as dpkg-gencontrol computes it (the staged file
 #           system's folder sizes left out) and its members 0644.
 
@@ -92,13 +93,22 @@ function(paced_repack_archive archive work)
     if(archive MATCHES "\\.tar\\.gz$")
         paced_tar_gz("${archive}" "${work}" ${top})
     else()
-        # A zip holds local times: the release's, read in UTC.
+        # Info-ZIP's, with no extra fields (which would hold the files' change
+        # times) and the release's time as a local time, read in UTC.
+        find_program(PACED_ZIP zip REQUIRED)
         file(GLOB_RECURSE members RELATIVE "${work}" "${work}/*")
         list(SORT members)
-        string(TIMESTAMP when "%Y-%m-%d %H:%M:%S UTC" UTC)
-        paced_run(${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E chdir "${work}"
-                  ${CMAKE_COMMAND} -E tar cf "${archive}" --format=zip "--mtime=${when}" --
-                  ${members})
+        list(JOIN members "\n" listed)
+        file(WRITE "${work}.list" "${listed}\n")
+        paced_run(${CMAKE_COMMAND} -E chdir "${work}" touch -d @$ENV{SOURCE_DATE_EPOCH} ${members})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${PACED_ZIP} -X -D -9 -q
+                                "${archive}" -@
+                        WORKING_DIRECTORY "${work}" INPUT_FILE "${work}.list"
+                        RESULT_VARIABLE result)
+        file(REMOVE "${work}.list")
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "zip failed (${result}) on ${archive}")
+        endif()
     endif()
 endfunction()
 
