@@ -65,12 +65,14 @@ void attach(const std::string& slave, LineEnds ends)
 }
 
 // Closes the terminal while the child is stopped, so that whether it had
-// written more by then is known for certain.
+// written more by then is known for certain. A child that has ended already
+// is left to be waited for.
 bool hang_up(Master& master, pid_t pid, std::size_t read_so_far, std::size_t after)
 {
     kill(pid, SIGSTOP);
-    int status = 0;
-    while (waitpid(pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT) < 0 &&
+           errno == EINTR) {
     }
     int unread = 0;
     ioctl(master.fd(), FIONREAD, &unread);
