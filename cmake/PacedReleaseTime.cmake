@@ -31,19 +31,12 @@ function(paced_changelog_time out changelog)
        "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
         message(FATAL_ERROR "${changelog}: no date in '${newest}'")
     endif()
-    set(sign ${CMAKE_MATCH_7})
     list(FIND months ${CMAKE_MATCH_2} month)
     math(EXPR month "${month} + 1")
-    foreach(part 1 3 4 5 6 8 9)
-        set(value_${part} ${CMAKE_MATCH_${part}})
-    endforeach()
-    # Leading zeros would read as octal in math().
-    foreach(part 1 3 4 5 6 8 9)
-        string(REGEX REPLACE "^0+([0-9])" "\\1" value_${part} "${value_${part}}")
-    endforeach()
-    paced_days_since_1970(days ${value_3} ${month} ${value_1})
-    math(EXPR seconds "${days} * 86400 + ${value_4} * 3600 + ${value_5} * 60 + ${value_6}
-                       - (${sign}1) * (${value_8} * 3600 + ${value_9} * 60)")
+    paced_days_since_1970(days ${CMAKE_MATCH_3} ${month} ${CMAKE_MATCH_1})
+    math(EXPR seconds "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60
+                       + ${CMAKE_MATCH_6}
+                       - (${CMAKE_MATCH_7}1) * (${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
     set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
 
