@@ -4,24 +4,27 @@
 # wine-retry.sh LOG COMMAND...
 #
 # Runs COMMAND (a Windows program under Wine), and runs it once more only if
-# it failed without printing anything: Wine has been seen, rarely, to fail
-# to start one of many programs that start at once, and a program that
-# started prints at least its first line. Each retry is told on standard
-# error and added to LOG, so that a run can list them.
+# it failed without printing anything on either stream: Wine has been seen,
+# rarely, to fail so silently to start one of many programs that start at
+# once, and a program that started prints at least its first line or its
+# error. Each retry is added to LOG, so that a run can list them, and to
+# nothing else: tests compare the program's output byte for byte, standard
+# error included.
 set -u
 log=$1
 shift
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
 
-"$@" >"$out"
+"$@" >"$out" 2>"$err"
 status=$?
-if [[ $status -ne 0 && ! -s $out ]]; then
+if [[ $status -ne 0 && ! -s $out && ! -s $err ]]; then
     line="wine-retry: printed nothing and ended with $status, so run once more: $*"
-    echo "$line" >&2
     echo "$line" >>"$log"
-    "$@" >"$out"
+    "$@" >"$out" 2>"$err"
     status=$?
 fi
 cat "$out"
+cat "$err" >&2
 exit "$status"
