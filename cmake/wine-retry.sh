@@ -4,10 +4,10 @@
 # wine-retry.sh LOG COMMAND...
 #
 # Runs COMMAND (a Windows program under Wine), and runs it once more only if
-# it failed without printing anything on either stream: Wine has been seen,
-# rarely, to fail so silently to start one of many programs that start at
-# once, and a program that started prints at least its first line or its
-# error. Each retry is added to LOG, so that a run can list them, and to
+# it failed without printing anything on standard output: Wine has been
+# seen, rarely, to fail to start one of many programs that start at once,
+# and a program that started prints at least its first line. Each retry is
+# added to LOG, with what the failed run wrote on standard error, and to
 # nothing else: tests compare the program's output byte for byte, standard
 # error included.
 set -u
@@ -19,9 +19,11 @@ trap 'rm -f "$out" "$err"' EXIT
 
 "$@" >"$out" 2>"$err"
 status=$?
-if [[ $status -ne 0 && ! -s $out && ! -s $err ]]; then
-    line="wine-retry: printed nothing and ended with $status, so run once more: $*"
-    echo "$line" >>"$log"
+if [[ $status -ne 0 && ! -s $out ]]; then
+    {
+        echo "wine-retry: printed nothing and ended with $status, so run once more: $*"
+        sed 's/^/    /' "$err"
+    } >>"$log"
     "$@" >"$out" 2>"$err"
     status=$?
 fi
