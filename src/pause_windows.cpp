@@ -52,7 +52,7 @@ const CloseTimersAtExit close_timers_at_exit;
 std::int64_t performance_nanoseconds(std::int64_t count, std::int64_t frequency)
 {
     // Unsigned, so that nothing is undefined; the counter starts at boot, and
-    // the frequency (10 MHz on Windows 10) is far below the 9.2 GHz at which
+    // the frequency (10 MHz on Windows 10) is far below the 18 GHz at which
     // the remainder's product would wrap.
     constexpr std::uint64_t nano = 1'000'000'000;
     const auto ticks = static_cast<std::uint64_t>(count);
