@@ -16,12 +16,8 @@ namespace paced::detail {
 void console_write(std::string_view bytes);
 void console_flush();
 
-// Closes standard output, so that a failure that shows only then, such as
-// one of the system's close, is kept too. Nothing may be written after it.
-void console_close();
-
 // The errno of the first write, flush or close that failed, EIO for one that
-// set none, or 0.
+// set none, EPIPE for a pipe whose reader has gone, or 0.
 int console_error();
 
 // Forgets the failure kept, as for a process that has written nothing yet.

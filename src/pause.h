@@ -28,6 +28,7 @@ using PauseClock = PerformanceClock;
 #else
 using PauseClock = std::chrono::steady_clock;
 #endif
+static_assert(PauseClock::is_steady, "setting the system's time must move no pause");
 
 PauseClock::time_point pause_now();
 

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // How a failed write to standard output is noticed and kept, whatever the
-// stream's buffering.
+// stream's buffering, and what a caller is told of it.
 
 #include <paced/paced_output.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -15,29 +18,103 @@
 #include "stdout_capture.h"
 #include "support/files.h"
 
+#ifdef PACED_WRAP_FWRITE
+namespace {
+bool fail_without_cause = false;
+} // namespace
+
+// The linker sends the library's calls of fwrite here, so that a write can
+// fail as no real file makes it fail: short, with no errno.
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" std::size_t __real_fwrite(const void* data, std::size_t size, std::size_t count,
+                                     std::FILE* stream);
+extern "C" std::size_t __wrap_fwrite(const void* data, std::size_t size, std::size_t count,
+                                     std::FILE* stream)
+{
+    if (fail_without_cause && stream == stdout)
+        return 0;
+    return __real_fwrite(data, size, count, stream);
+}
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+#endif
+
 namespace {
 
-using paced::detail::console_close;
 using paced::detail::console_error;
 using paced::detail::console_forget_error;
-using paced::detail::console_write;
 
 class Console : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!has_full_device())
-            GTEST_SKIP() << "this system has no /dev/full";
+        std::clearerr(stdout);
+        console_forget_error();
+    }
+    void TearDown() override
+    {
         std::clearerr(stdout);
         console_forget_error();
     }
 };
 
+enum class Fault { unwritable, full, no_cause };
+
+struct Failure {
+    Fault fault;
+    int kept;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out)
+{
+    *out << std::generic_category().message(failure.kept);
+}
+
+class FirstFailure : public Console, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FirstFailure, IsKeptWithItsCauseAndTold)
+{
+    const Failure failure = GetParam();
+    if (failure.fault == Fault::full && !has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
+    {
+        const StdoutCapture capture(failure.fault == Fault::full         ? Capture::full
+                                    : failure.fault == Fault::unwritable ? Capture::unwritable
+                                                                         : Capture::writable);
+#ifdef PACED_WRAP_FWRITE
+        fail_without_cause = failure.fault == Fault::no_cause;
+#else
+        if (failure.fault == Fault::no_cause)
+            GTEST_SKIP() << "the linker here cannot stand in for fwrite";
+#endif
+        say("lost", 0.0, true);
+        sai(7, 0.0, true);
+#ifdef PACED_WRAP_FWRITE
+        fail_without_cause = false;
+#endif
+    }
+    EXPECT_EQ(console_error(), failure.kept);
+    EXPECT_EQ(paced::output_error(), std::error_code(failure.kept, std::generic_category()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FirstFailure,
+                         testing::Values(Failure{Fault::unwritable, EBADF},
+                                         Failure{Fault::full, ENOSPC},
+                                         Failure{Fault::no_cause, EIO}));
+
+TEST_F(Console, NoFailureIsToldAsNone)
+{
+    const StdoutCapture capture;
+    say("kept", 0.0, true);
+    EXPECT_FALSE(paced::output_error());
+}
+
 TEST_F(Console, AFailedLineBufferedWriteIsKept)
 {
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
     // The line break makes the stream flush inside fwrite, which then fails
     // while it reports every byte as taken; the flush after it has nothing
-    // left to write, and succeeds.
+    // left to write, and succeeds. Only the stream's error flag tells.
     {
         const StdoutCapture capture(Capture::full);
         std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
@@ -48,19 +125,21 @@ TEST_F(Console, AFailedLineBufferedWriteIsKept)
     EXPECT_EQ(console_error(), ENOSPC);
 }
 
-TEST_F(Console, AFailureThatShowsOnlyAtTheCloseIsKept)
+TEST_F(Console, AFailureThatShowsOnlyAtTheCloseIsTold)
 {
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
     // Closing standard output ends what this process may write, so it is
     // done in a child.
     EXPECT_EXIT(
         {
             const StdoutCapture capture(Capture::full);
             std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
-            console_write("buffered");
-            if (console_error() != 0)
+            paced::detail::console_write("buffered");
+            if (paced::output_error())
                 std::_Exit(2);
-            console_close();
-            std::_Exit(console_error() == ENOSPC ? 0 : 1);
+            const std::error_code error = paced::close_output();
+            std::_Exit(error == std::errc::no_space_on_device ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -42,9 +42,15 @@ TEST(Pause, HoldsTheThreadUntilTheDeadline)
 
 TEST(Pause, SuspendsTheThreadRatherThanSpin)
 {
-    const auto used_before = process_cpu_time();
+    // A thread that spins on a loaded machine may be given too little of
+    // the processor to show in its time, but it never waits of its own accord.
+    const auto used_before = thread_cpu_time();
+    const auto waits_before = voluntary_waits();
     time_of_pause(200ms);
-    EXPECT_LT(process_cpu_time() - used_before, 50ms);
+    EXPECT_LT(thread_cpu_time() - used_before, 50ms);
+    if (waits_before) {
+        EXPECT_GE(voluntary_waits().value_or(0) - *waits_before, 1) << "the thread never waited";
+    }
 }
 
 #ifndef _WIN32

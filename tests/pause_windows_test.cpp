@@ -74,9 +74,9 @@ TEST(WindowsPause, EachWaySuspendsTheThreadRatherThanSpin)
     TimerPool pool;
     const HANDLE timer = pool.take();
     for (const HANDLE way : {timer, HANDLE{nullptr}}) {
-        const auto used_before = process_cpu_time();
+        const auto used_before = thread_cpu_time();
         time_of(200ms, way);
-        EXPECT_LT(process_cpu_time() - used_before, 50ms) << (way ? "timer" : "Sleep");
+        EXPECT_LT(thread_cpu_time() - used_before, 50ms) << (way ? "timer" : "Sleep");
     }
     pool.give(timer);
     pool.close();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -78,6 +79,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--help"},
                     std::vector<std::string>{"-", "", "a b", "\xff", "-v", "--", "/dev/full"}));
 
+// The output with "<N>" where a pause of N ms began, from what the program
+// built on the told pause wrote: its output, and a line on standard error for
+// each pause, with how many bytes of the output had reached the file by then.
+std::string trace_of(const FileRun& run)
+{
+    std::istringstream told(run.ending.err);
+    std::string trace;
+    std::size_t shown = 0;
+    std::size_t visible = 0;
+    long long nanoseconds = 0;
+    while (told >> visible >> nanoseconds) {
+        if (visible < shown || visible > run.output.size())
+            return "a pause told at byte " + std::to_string(visible);
+        trace += run.output.substr(shown, visible - shown);
+        trace += '<' + std::to_string(nanoseconds / 1'000'000);
+        if (nanoseconds % 1'000'000 != 0)
+            trace += '+' + std::to_string(nanoseconds % 1'000'000) + "ns";
+        trace += '>';
+        shown = visible;
+    }
+    if (!told.eof())
+        return "not a pause: " + run.ending.err;
+    return trace + run.output.substr(shown);
+}
+
+TEST(Sequence, IsTheBannerThenEveryLetterBeforeItsPauseThenTheLineBreak)
+{
+    std::string expected = "Loading\n";
+    for (int letter = 0; letter < 120; ++letter)
+        expected += "a<41>";
+    expected += "\n";
+
+    const FileRun run = run_into_file({TOLD_PROGRAM_PATH});
+    EXPECT_EQ(trace_of(run), native_line_ends(expected));
+    EXPECT_EQ(run.ending.exit_code, 0);
+}
+
 TEST(Memcheck, FindsNoErrorAndNoLeak)
 {
 #ifndef VALGRIND_PATH
@@ -136,6 +174,8 @@ TEST(Terminal, TypesOneLetterAtATime)
     // which a few late reads cannot move.
     constexpr auto pause = 41ms;
     constexpr auto soon = 1s;
+    if (const std::string why = why_no_terminal(); !why.empty())
+        GTEST_SKIP() << why;
 
     const TerminalRun run = run_on_terminal(command());
     ASSERT_EQ(run.output, whole_output);
@@ -167,10 +207,13 @@ TEST(Terminal, ThatGoesAwayBeforeTheLastLineBreakFails)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no POSIX pseudo-terminal";
 #else
-    // The terminal is line-buffered, so the final line break is written by
-    // the stream on its own, inside the write that takes it. The terminal
-    // goes away during the last pause, which a reader late by a whole pause
-    // misses; such a run proves nothing, and is made again.
+    // The terminal goes away during the last pause, so that only the final
+    // line break is lost, which the stream writes on its own, inside the
+    // write that takes it (how that failure is noticed is for the console's
+    // tests). A reader late by a whole pause misses that moment; such a run
+    // proves nothing, and is made again.
+    if (const std::string why = why_no_terminal(); !why.empty())
+        GTEST_SKIP() << why;
     const std::size_t before_last_break = whole_output.size() - 1;
     for (int attempt = 1; attempt <= 3; ++attempt) {
         const TerminalRun run = run_on_terminal(command(), {.hang_up_after = before_last_break});

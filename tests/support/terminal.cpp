@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,8 +24,12 @@ class Master {
 public:
     Master() : fd_(posix_openpt(O_RDWR | O_NOCTTY))
     {
-        if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0 || ptsname(fd_) == nullptr)
-            throw std::runtime_error("cannot open a pseudo-terminal");
+        if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0 || ptsname(fd_) == nullptr) {
+            const int error = errno;
+            hang_up();
+            throw std::runtime_error("cannot open a pseudo-terminal: " +
+                                     std::generic_category().message(error));
+        }
         slave_ = ptsname(fd_);
     }
     ~Master() { hang_up(); }
@@ -82,6 +87,21 @@ bool hang_up(Master& master, pid_t pid, std::size_t read_so_far, std::size_t aft
 }
 
 } // namespace
+
+std::string why_no_terminal()
+{
+    try {
+        const Master master;
+        const int slave = open(master.slave().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (slave < 0)
+            return "cannot open the pseudo-terminal " + master.slave() + ": " +
+                   std::generic_category().message(errno);
+        close(slave);
+        return "";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
 
 TerminalRun run_on_terminal(const std::vector<std::string>& argv, TerminalOptions options)
 {

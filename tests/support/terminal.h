@@ -39,6 +39,11 @@ struct TerminalOptions {
     std::size_t hang_up_after = 0;
 };
 
+// Why no pseudo-terminal can be had here, as in a build chroot without
+// /dev/ptmx; "" when one can.
+std::string why_no_terminal();
+
+// Throws std::runtime_error when no pseudo-terminal can be had.
 TerminalRun run_on_terminal(const std::vector<std::string>& argv, TerminalOptions options = {});
 
 #endif

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include <paced/export.h>
 
@@ -22,7 +23,8 @@
 // calls made at once interleave, as with any output through the C stream.
 // Nothing is returned or thrown: as with any write through the C stream, a
 // write that fails sets std::ferror(stdout), which stays set until the
-// caller clears it, and the pauses are still made. A write that would block
+// caller clears it, and the pauses are still made; paced::output_error()
+// tells the first failure. A write that would block
 // (EAGAIN, standard output left non-blocking by another program) or that a
 // signal interrupts (EINTR, a handler without SA_RESTART) fails too, and its
 // bytes are lost, as the C stream loses them. Standard output must keep its
@@ -50,5 +52,20 @@ PACED_API void sac(char value, double seconds, bool newline);
 
 // Writes "True" or "False", then pauses once.
 PACED_API void sab(bool value, double seconds, bool newline);
+
+namespace paced {
+
+// The first failure of the operations' output, as the errno it set, or EIO
+// for one that set none; an empty error_code while every byte has been
+// written. It stays for the life of the process, whichever thread failed.
+PACED_API std::error_code output_error();
+
+// Closes standard output, so that a failure that shows only then, such as
+// one of the system's close, is counted too, and returns output_error().
+// Nothing may be written to standard output after it; a program calls it
+// last, to learn whether all of its output was written.
+PACED_API std::error_code close_output();
+
+} // namespace paced
 
 #endif
