@@ -15,7 +15,7 @@
 using paced::detail::console_flush;
 using paced::detail::console_write;
 using paced::detail::pause_now;
-using paced::detail::pause_until;
+using paced::detail::Pauses;
 using Clock = paced::detail::PauseClock;
 
 namespace {
@@ -53,7 +53,7 @@ void hold(std::uint32_t milliseconds)
     if (milliseconds == 0)
         return;
     console_flush();
-    pause_until(after(pause_now(), milliseconds));
+    Pauses{}.until(after(pause_now(), milliseconds));
 }
 
 void finish(bool newline)
@@ -80,6 +80,7 @@ void type_out(std::string_view text, std::uint32_t each)
 {
     const auto shortest =
         std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds{each}) / 2;
+    Pauses pauses;
     auto due = pause_now(); // when the next byte to be written is due
     for (const char& byte : text) {
         console_write({&byte, 1});
@@ -87,7 +88,7 @@ void type_out(std::string_view text, std::uint32_t each)
         due = after(due, each);
         if (const auto now = pause_now(); due - now < shortest)
             due = after(now, each);
-        pause_until(due);
+        pauses.until(due);
     }
 }
 

@@ -32,13 +32,32 @@ static_assert(PauseClock::is_steady, "setting the system's time must move no pau
 
 PauseClock::time_point pause_now();
 
-// Holds the calling thread until `deadline`, and never returns before it; a
-// deadline that has passed asks for no wait. A signal that the process
-// survives does not cut the pause short.
+// The pauses of one call of an operation, held for the length of the call.
+// On Windows the first pause makes a high-resolution timer, which the later
+// ones use too and which goes with the object, so that the library keeps
+// nothing for the process; on POSIX it holds nothing.
 //
 // Each platform has a file of its own for these, and tests link a stand-in
 // with a clock of its own in their place.
-void pause_until(PauseClock::time_point deadline);
+class Pauses {
+public:
+    Pauses() = default;
+    // Each platform's own, though only Windows has something to close.
+    ~Pauses(); // NOLINT(performance-trivially-destructible)
+    Pauses(const Pauses&) = delete;
+    Pauses& operator=(const Pauses&) = delete;
+
+    // Holds the calling thread until `deadline`, and never returns before
+    // it; a deadline that has passed asks for no wait. A signal that the
+    // process survives does not cut the pause short.
+    void until(PauseClock::time_point deadline);
+
+private:
+#ifdef _WIN32
+    void* timer_ = nullptr; // a HANDLE, once made
+    bool timer_tried_ = false;
+#endif
+};
 
 } // namespace paced::detail
 

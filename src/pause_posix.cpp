@@ -11,7 +11,10 @@ PauseClock::time_point pause_now()
     return PauseClock::now();
 }
 
-void pause_until(PauseClock::time_point deadline)
+Pauses::~Pauses() = default;
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): Windows keeps state here
+void Pauses::until(PauseClock::time_point deadline)
 {
     // sleep_until goes on after a signal for what is left; the clock is read
     // again so that no C++ library's early return ends a pause short.

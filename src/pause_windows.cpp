@@ -15,17 +15,6 @@ namespace paced::detail {
 
 namespace {
 
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    ~ExclusiveLock() { ReleaseSRWLockExclusive(&lock_); }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
 bool wait_on(HANDLE timer, PauseClock::duration left)
 {
     LARGE_INTEGER due{};
@@ -33,19 +22,6 @@ bool wait_on(HANDLE timer, PauseClock::duration left)
     return SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) != 0 &&
            WaitForSingleObject(timer, INFINITE) == WAIT_OBJECT_0;
 }
-
-constinit TimerPool process_timers;
-
-// Its destructor runs when this module, the program or a DLL that holds the
-// library, is unloaded or ends, after the destructors of what was made
-// later, which may still pause.
-struct CloseTimersAtExit {
-    CloseTimersAtExit() = default;
-    ~CloseTimersAtExit() { process_timers.close(); }
-    CloseTimersAtExit(const CloseTimersAtExit&) = delete;
-    CloseTimersAtExit& operator=(const CloseTimersAtExit&) = delete;
-};
-const CloseTimersAtExit close_timers_at_exit;
 
 } // namespace
 
@@ -77,38 +53,6 @@ HANDLE make_timer()
 {
     return CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                   TIMER_MODIFY_STATE | SYNCHRONIZE);
-}
-
-HANDLE TimerPool::take()
-{
-    {
-        const ExclusiveLock lock(lock_);
-        if (idle_count_ > 0)
-            return idle_[--idle_count_];
-    }
-    return make_timer();
-}
-
-void TimerPool::give(HANDLE timer)
-{
-    if (timer == nullptr)
-        return;
-    {
-        const ExclusiveLock lock(lock_);
-        if (!closed_ && idle_count_ < idle_.size()) {
-            idle_[idle_count_++] = timer;
-            return;
-        }
-    }
-    CloseHandle(timer);
-}
-
-void TimerPool::close()
-{
-    const ExclusiveLock lock(lock_);
-    closed_ = true;
-    for (; idle_count_ > 0; --idle_count_)
-        CloseHandle(idle_[idle_count_ - 1]);
 }
 
 LONGLONG due_time(PauseClock::duration left)
@@ -143,11 +87,23 @@ PauseClock::time_point pause_now()
     return PauseClock::now();
 }
 
-void pause_until(PauseClock::time_point deadline)
+Pauses::~Pauses()
 {
-    const HANDLE timer = process_timers.take();
-    pause_on(timer, deadline);
-    process_timers.give(timer);
+    if (timer_ != nullptr)
+        CloseHandle(timer_);
+}
+
+// A timer for the call rather than for the process, the thread or the
+// pause: nothing outlives the call, and its pauses pay for one timer.
+void Pauses::until(PauseClock::time_point deadline)
+{
+    if (deadline <= pause_now())
+        return;
+    if (!timer_tried_) {
+        timer_ = make_timer();
+        timer_tried_ = true;
+    }
+    pause_on(timer_, deadline);
 }
 
 } // namespace paced::detail

@@ -42,7 +42,7 @@ int main()
                      static_cast<long long>(before));
         return 1;
     }
-    paced::detail::pause_until(start + paced::detail::PauseClock::duration{length});
+    paced::detail::Pauses{}.until(start + paced::detail::PauseClock::duration{length});
     if (counter_now() - before < length) {
         std::fprintf(stderr, "pause_clock_check: a pause of 50 ms ended early\n");
         return 1;

@@ -17,14 +17,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using paced::detail::pause_now;
-using paced::detail::pause_until;
 using paced::detail::PauseClock;
+using paced::detail::Pauses;
 
 // How long a pause until `length` from now held the thread.
 PauseClock::duration time_of_pause(PauseClock::duration length)
 {
     const auto start = pause_now();
-    pause_until(start + length);
+    Pauses{}.until(start + length);
     return pause_now() - start;
 }
 

@@ -21,13 +21,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using paced::detail::due_time;
+using paced::detail::make_timer;
 using paced::detail::pause_now;
 using paced::detail::pause_on;
-using paced::detail::pause_until;
 using paced::detail::PauseClock;
+using paced::detail::Pauses;
 using paced::detail::performance_nanoseconds;
 using paced::detail::sleep_count;
-using paced::detail::TimerPool;
 
 // How long a pause until `length` from now held the thread. Every way to
 // wait goes on until the deadline has passed on the clock measured here, so
@@ -44,13 +44,11 @@ constexpr auto odd_length = 20ms + 500us;
 
 TEST(WindowsPause, HighResolutionTimerHoldsUntilTheDeadline)
 {
-    TimerPool pool;
-    const HANDLE timer = pool.take();
+    const HANDLE timer = make_timer();
     ASSERT_NE(timer, nullptr) << "no high-resolution timer: " << GetLastError();
     EXPECT_GE(time_of(60ms, timer), 60ms);
     EXPECT_GE(time_of(odd_length, timer), odd_length) << "a timer used again";
-    pool.give(timer);
-    pool.close();
+    CloseHandle(timer);
 }
 
 TEST(WindowsPause, WithoutATimerSleepsUntilTheDeadline)
@@ -71,29 +69,25 @@ TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
 
 TEST(WindowsPause, EachWaySuspendsTheThreadRatherThanSpin)
 {
-    TimerPool pool;
-    const HANDLE timer = pool.take();
+    const HANDLE timer = make_timer();
     for (const HANDLE way : {timer, HANDLE{nullptr}}) {
         const auto used_before = thread_cpu_time();
         time_of(200ms, way);
         EXPECT_LT(thread_cpu_time() - used_before, 50ms) << (way ? "timer" : "Sleep");
     }
-    pool.give(timer);
-    pool.close();
+    CloseHandle(timer);
 }
 
 TEST(WindowsPause, ADeadlineThatHasPassedIsNoWait)
 {
-    TimerPool pool;
-    const HANDLE timer = pool.take();
+    const HANDLE timer = make_timer();
     for (const HANDLE way : {timer, HANDLE{nullptr}}) {
         const auto start = pause_now();
         pause_on(way, start - 1s);
         pause_on(way, start);
         EXPECT_LT(pause_now() - start, 500ms);
     }
-    pool.give(timer);
-    pool.close();
+    CloseHandle(timer);
 }
 
 TEST(WindowsPause, TheClockIsThePerformanceCounter)
@@ -160,7 +154,7 @@ int open_timers()
 
 void pause_for(PauseClock::duration length)
 {
-    pause_until(pause_now() + length);
+    Pauses{}.until(pause_now() + length);
 }
 
 void pauses_on_threads(int threads, PauseClock::duration length, int pauses)
@@ -176,28 +170,18 @@ void pauses_on_threads(int threads, PauseClock::duration length, int pauses)
         thread.join();
 }
 
-TEST(WindowsPause, APoolReusesItsTimersAndClosesThemWhenClosed)
+TEST(WindowsPause, OneTimerServesAllPausesOfACallAndGoesWithIt)
 {
     const int before = open_timers();
     {
-        TimerPool pool;
-        const HANDLE first = pool.take();
-        const HANDLE second = pool.take();
-        ASSERT_NE(first, nullptr);
-        EXPECT_NE(second, first);
-        EXPECT_EQ(open_timers(), before + 2) << "a timer is not seen as one";
-        pool.give(first);
-        EXPECT_EQ(pool.take(), first);
-        pool.give(first);
-        pool.give(second);
-        pool.give(nullptr);
-        pool.close();
-        EXPECT_EQ(open_timers(), before);
-        // After close, as during the exit of the module that holds the pool,
-        // a pause still gets a timer, and it is closed when given back.
-        const HANDLE late = pool.take();
-        EXPECT_NE(late, nullptr);
-        pool.give(late);
+        Pauses pauses;
+        pauses.until(pause_now() - 1ms);
+        EXPECT_EQ(open_timers(), before) << "a timer for no wait";
+        pauses.until(pause_now() + 1ms);
+        EXPECT_EQ(open_timers(), before + 1) << "a timer is not seen as one";
+        for (int k = 0; k < 100; ++k)
+            pauses.until(pause_now() + 100us);
+        EXPECT_EQ(open_timers(), before + 1);
     }
     EXPECT_EQ(open_timers(), before);
 }
@@ -217,13 +201,14 @@ TEST(WindowsPause, AModuleThatHoldsTheLibraryLeavesNoTimerWhenUnloaded)
     EXPECT_EQ(open_timers(), before);
 }
 
-TEST(WindowsPause, KeepsNoMoreTimersThanPausesAtOnce)
+TEST(WindowsPause, LeavesNoTimerAfterThousandsOfPausesOnManyThreads)
 {
+    const int before = open_timers();
     for (int i = 0; i < 1000; ++i)
         pause_for(1ms);
     for (int round = 0; round < 20; ++round)
         pauses_on_threads(4, 1ms, 5);
-    EXPECT_LE(open_timers(), 4);
+    EXPECT_EQ(open_timers(), before);
 }
 
 TEST(WindowsPause, ThreadsEachHoldTheirOwnLength)

@@ -228,11 +228,17 @@ TEST(Terminal, ThatGoesAwayBeforeTheLastLineBreakFails)
 #endif
 }
 
+#ifdef _WIN32
+TEST(ClosedPipe, IsReportedAsABrokenPipe)
+{
+    // Windows has no SIGPIPE, and its C runtime calls the failure EINVAL.
+    const Ending ending = run_program_to_closed_pipe(command());
+    EXPECT_EQ(ending.exit_code, 1);
+    EXPECT_EQ(ending.err, write_error(EPIPE));
+}
+#else
 TEST(ClosedPipe, EndsTheProgramQuietly)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no SIGPIPE";
-#else
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
     const auto err_path = unique_temp_path("stderr");
@@ -261,7 +267,7 @@ TEST(ClosedPipe, EndsTheProgramQuietly)
     EXPECT_EQ(head, "Loading\naa");
     EXPECT_EQ(ending.signal, SIGPIPE);
     EXPECT_EQ(err, "");
-#endif
 }
+#endif
 
 } // namespace

@@ -49,7 +49,9 @@ PauseClock::time_point pause_now()
     return fake_now;
 }
 
-void pause_until(PauseClock::time_point deadline)
+Pauses::~Pauses() = default;
+
+void Pauses::until(PauseClock::time_point deadline)
 {
     const auto asked = fake_now;
     if (deadline > asked)

@@ -37,7 +37,9 @@ PauseClock::time_point pause_now()
     return fake_now;
 }
 
-void pause_until(PauseClock::time_point deadline)
+Pauses::~Pauses() = default;
+
+void Pauses::until(PauseClock::time_point deadline)
 {
     const auto length = deadline > fake_now ? deadline - fake_now : PauseClock::duration{};
     std::fprintf(stderr, "%lld %lld\n", bytes_written(),

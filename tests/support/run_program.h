@@ -18,4 +18,9 @@ struct Ending {
 // that cannot be written.
 Ending run_program(const std::vector<std::string>& argv, const std::string& stdout_path);
 
+#ifdef _WIN32
+// The same with standard output a pipe whose reader has gone.
+Ending run_program_to_closed_pipe(const std::vector<std::string>& argv);
+#endif
+
 #endif

@@ -55,9 +55,8 @@ HANDLE inheritable(const std::string& path, DWORD access, DWORD disposition)
     return handle;
 }
 
-} // namespace
-
-Ending run_program(const std::vector<std::string>& argv, const std::string& stdout_path)
+// Runs `argv` to its end with standard output `out`.
+Ending run_with_output(const std::vector<std::string>& argv, HANDLE out)
 {
     std::string line;
     for (const auto& arg : argv)
@@ -68,15 +67,12 @@ Ending run_program(const std::vector<std::string>& argv, const std::string& stdo
     {
         const Handle in(inheritable("NUL", GENERIC_READ, OPEN_EXISTING));
         const Handle err(inheritable(err_path, GENERIC_WRITE, CREATE_ALWAYS));
-        // No handle at all is the closest Windows has to a closed descriptor.
-        const Handle out(
-            stdout_path.empty() ? nullptr : inheritable(stdout_path, GENERIC_WRITE, CREATE_ALWAYS));
 
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = in.get();
-        startup.hStdOutput = out.get();
+        startup.hStdOutput = out;
         startup.hStdError = err.get();
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -92,4 +88,26 @@ Ending run_program(const std::vector<std::string>& argv, const std::string& stdo
     ending.err = read_file(err_path);
     DeleteFileA(err_path.c_str());
     return ending;
+}
+
+} // namespace
+
+Ending run_program(const std::vector<std::string>& argv, const std::string& stdout_path)
+{
+    // No handle at all is the closest Windows has to a closed descriptor.
+    const Handle out(stdout_path.empty() ? nullptr
+                                         : inheritable(stdout_path, GENERIC_WRITE, CREATE_ALWAYS));
+    return run_with_output(argv, out.get());
+}
+
+Ending run_program_to_closed_pipe(const std::vector<std::string>& argv)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+    if (!CreatePipe(&reader, &writer, &inherit, 0))
+        throw std::runtime_error("cannot make a pipe");
+    CloseHandle(reader);
+    const Handle out(writer);
+    return run_with_output(argv, out.get());
 }
