@@ -6,7 +6,8 @@
 # Every installed file finds the others relative to itself, so the install
 # works from any prefix.
 #
-# Components: "program" and "development", one Debian package each, and
+# Components: "program", "runtime" (the shared library itself) and
+# "development" (all a build needs), one Debian package each, and
 # "licence". The Debian packages' own documents (copyright, changelog.gz)
 # come only with a component install, which is how the packages are made.
 include(GNUInstallDirs)
@@ -14,23 +15,27 @@ include(CMakePackageConfigHelpers)
 
 set(paced_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/paced)
 
-# CMake 3.25 exports a file set installed to an absolute folder under the
-# install prefix all the same (${_IMPORT_PREFIX}//abs/include).
-if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-    message(FATAL_ERROR "CMAKE_INSTALL_INCLUDEDIR is '${CMAKE_INSTALL_INCLUDEDIR}': the headers "
-                        "can be installed only to a folder relative to the install prefix")
-endif()
+# The headers, by hand rather than as a file set, so that an absolute
+# folder (as multi-output builds such as Nix's use) stays absolute in the
+# export; a relative one is taken from the install's prefix.
+install(FILES ${paced_public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/paced
+        COMPONENT development)
 
-# A shared library: on Windows the DLL in bin/ and its import library in
-# lib/; elsewhere libpaced.so.<version>, with its SONAME and its links.
-install(TARGETS paced EXPORT paced
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(EXPORT paced NAMESPACE paced:: FILE pacedTargets.cmake DESTINATION ${paced_cmake_dir}
-    COMPONENT development)
+# Each kind in an export of its own, so that a static and a shared build
+# installed into one prefix keep both. A shared library: on Windows the DLL
+# in bin/ and its import library in lib/; elsewhere libpaced.so.<version>
+# with its SONAME link (runtime), and the link a build uses (development).
+foreach(kind IN LISTS paced_kinds)
+    target_include_directories(paced_${kind} INTERFACE
+                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    install(TARGETS paced_${kind} EXPORT paced_${kind}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+                NAMELINK_COMPONENT development
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+    install(EXPORT paced_${kind} NAMESPACE paced:: FILE pacedTargets-${kind}.cmake
+            DESTINATION ${paced_cmake_dir} COMPONENT development)
+endforeach()
 
 # A MinGW-w64 archive links only into a compiler of the GNU ABI, and an MSVC
 # one only into MSVC's; the package says so before a consumer's link fails.
@@ -118,4 +123,7 @@ if(NOT WIN32)
         COMPONENT program EXCLUDE_FROM_ALL)
     install(FILES ${paced_debian_docs} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libpaced-dev
         COMPONENT development EXCLUDE_FROM_ALL)
+    install(FILES ${paced_debian_docs}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libpaced${PROJECT_VERSION_MAJOR}
+        COMPONENT runtime EXCLUDE_FROM_ALL)
 endif()

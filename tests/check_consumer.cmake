@@ -6,12 +6,16 @@
 # runs it and compares its output byte for byte. WORK is made anew.
 #
 #   MODE=install          install BUILD (its CONFIG) into PREFIX; only the public
-#                         headers go in, and the export says SHARED when SHARED=ON,
-#                         STATIC otherwise
-#   MODE=find_package     the consumer finds the library installed in PREFIX
+#                         headers go in, and the export has paced::paced_shared
+#                         when SHARED=ON, paced::paced_static otherwise
+#   MODE=find_package     the consumer finds the library installed in PREFIX; with
+#                         COMPONENTS (a component, static or shared) or
+#                         SHARED_LIBS (paced_SHARED_LIBS) given, it asks for a kind,
+#                         and with KIND (static or shared), that must be the kind
+#                         that paced::paced links
 #   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
-#   MODE=components       find_package(paced COMPONENTS ...) fails, naming them,
-#                         before it makes any target
+#   MODE=components       find_package(paced COMPONENTS ...) fails, naming the
+#                         unknown ones, before it makes any target
 #   MODE=other_abi        the install in PREFIX, built by GCC, Clang or MinGW-w64,
 #                         refuses a consumer with MSVC's C++ ABI, saying why
 #   MODE=add_subdirectory the consumer builds the library from SOURCE, and
@@ -94,15 +98,16 @@ if(MODE STREQUAL "install")
     # What a consumer gets of paced::paced, whatever CMake reads the export:
     # these stand outside the file set, which only CMake 3.23 and later read.
     if(SHARED)
-        set(kind SHARED)
+        set(kind shared)
     else()
-        set(kind STATIC)
+        set(kind static)
     endif()
+    string(TOUPPER ${kind} type)
     package_dir(cmake_dir)
-    file(READ ${cmake_dir}/pacedTargets.cmake targets)
+    file(READ ${cmake_dir}/pacedTargets-${kind}.cmake targets)
     foreach(property [[INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include"]]
                      [[INTERFACE_COMPILE_FEATURES "cxx_std_11"]]
-                     "add_library(paced::paced ${kind} IMPORTED)")
+                     "add_library(paced::paced_${kind} ${type} IMPORTED)")
         string(FIND "${targets}" "${property}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "pacedTargets.cmake does not say ${property}")
@@ -121,8 +126,8 @@ elseif(MODE STREQUAL "components" OR MODE STREQUAL "other_abi")
     # go on to make paced::paced, the script would stop with an error.
     package_dir(paced_DIR)
     if(MODE STREQUAL "components")
-        find_package(paced CONFIG COMPONENTS widgets gadgets)
-        set(expected "widgets, gadgets")
+        find_package(paced CONFIG COMPONENTS static widgets gadgets)
+        set(expected "but widgets, gadgets was asked")
     else()
         # What CMake sets for MSVC and clang-cl.
         set(MSVC ON)
@@ -135,8 +140,18 @@ elseif(MODE STREQUAL "components" OR MODE STREQUAL "other_abi")
     endif()
     return()
 elseif(MODE STREQUAL "find_package")
+    if(COMPONENTS)
+        list(APPEND find_paced -DPACED_COMPONENTS=${COMPONENTS})
+    endif()
+    if(DEFINED SHARED_LIBS)
+        list(APPEND find_paced -Dpaced_SHARED_LIBS=${SHARED_LIBS})
+    endif()
     run(${configure} ${find_paced})
     run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option})
+    file(READ ${WORK}/build/paced-kind.txt linked)
+    if(KIND AND NOT linked STREQUAL KIND)
+        message(FATAL_ERROR "paced::paced links the ${linked} library, not the ${KIND} one")
+    endif()
 elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
     if(MODE STREQUAL "FetchContent")
         list(APPEND configure -DPACED_FETCH=ON)

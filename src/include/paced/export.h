@@ -3,21 +3,15 @@
 #ifndef PACED_EXPORT_H
 #define PACED_EXPORT_H
 
-// Made by the library's build for the kind of library it built, so that a
-// program that uses it defines nothing: 1 for a shared library, 0 for a
-// static one.
-#define PACED_SHARED_LIBRARY @paced_shared@
-
 // PACED_API marks the library's interface, the one part of it that a shared
-// library exports; a static library needs no mark.
-#if !PACED_SHARED_LIBRARY
+// library exports. Only the shared library's own build defines
+// PACED_EXPORTS: a program links a DLL's functions through its import
+// library, with no dllimport, so that one header serves either kind of
+// library, installed side by side.
+#if !defined(PACED_EXPORTS)
 #define PACED_API
 #elif defined(_WIN32) || defined(__CYGWIN__)
-#ifdef PACED_BUILDING
 #define PACED_API __declspec(dllexport)
-#else
-#define PACED_API __declspec(dllimport)
-#endif
 #else
 #define PACED_API __attribute__((visibility("default")))
 #endif
