@@ -100,10 +100,20 @@ if(NOT WIN32)
             COMMAND ${PACED_GZIP} -9n -c ${source} > ${output}
             DEPENDS ${source} COMMENT "Compressing ${source}" VERBATIM)
     endfunction()
+    # The manual page as installed names the release and the include folder
+    # that this build installs to.
+    file(READ ${PROJECT_SOURCE_DIR}/docs/250527.1 paced_page)
+    string(REGEX REPLACE "\n\\.TH 250527 1 [^\n]*"
+           "\n.TH 250527 1 ${PACED_RELEASE_DATE} \"paced ${PROJECT_VERSION}\" \"User Commands\""
+           paced_page "${paced_page}")
+    string(REPLACE "/usr/include/paced/" "${CMAKE_INSTALL_FULL_INCLUDEDIR}/paced/" paced_page
+           "${paced_page}")
+    set(paced_page_file ${CMAKE_CURRENT_BINARY_DIR}/250527.1)
+    file(GENERATE OUTPUT ${paced_page_file} CONTENT "${paced_page}")
     if(PACED_GZIP)
         set(paced_manual ${CMAKE_CURRENT_BINARY_DIR}/250527.1.gz)
         set(paced_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-        paced_gzip(${PROJECT_SOURCE_DIR}/docs/250527.1 ${paced_manual})
+        paced_gzip(${paced_page_file} ${paced_manual})
         paced_gzip(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${paced_changelog})
         add_custom_target(paced_docs ALL DEPENDS ${paced_manual} ${paced_changelog})
         # Made with the program, so that an install after building the
@@ -112,7 +122,7 @@ if(NOT WIN32)
             add_dependencies(250527 paced_docs)
         endif()
     else()
-        set(paced_manual ${PROJECT_SOURCE_DIR}/docs/250527.1)
+        set(paced_manual ${paced_page_file})
         set(paced_changelog)
     endif()
     if(TARGET 250527)

@@ -9,7 +9,8 @@
 #           owned by root, at the release's time (GNU tar, gzip and, for
 #           a .zip, Info-ZIP's zip); each .deb with its
 #           Installed-Size as dpkg-gencontrol computes it (the staged file
-#           system's folder sizes left out) and its members 0644.
+#           system's folder sizes left out), its members 0644, and no
+#           maintainer scripts where the ldconfig trigger stands for them.
 
 # Folders and files below `root` to 0755 and 0644, programs in bin/ 0755.
 function(paced_normalize_modes root)
@@ -74,6 +75,11 @@ function(paced_repack_deb deb work)
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control
            "${control}")
     file(WRITE "${work}/control/control" "${control}")
+    # CPack calls ldconfig from maintainer scripts of its own; in Debian the
+    # ldconfig trigger does that, with no script.
+    if(EXISTS "${work}/control/triggers")
+        file(REMOVE "${work}/control/postinst" "${work}/control/postrm")
+    endif()
     paced_normalize_modes("${work}/control")
     file(GLOB members RELATIVE "${work}/control" "${work}/control/*")
     list(TRANSFORM members PREPEND ./)

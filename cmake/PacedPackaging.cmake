@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# Release packages of the installed tree: natively two Debian packages, paced
-# (the program) and libpaced-dev (the library), and a .tar.gz of both; for
-# Windows a .zip. The version is the project's.
+# Release packages of the installed tree: natively three Debian packages,
+# split as Debian splits a library: paced (the program), libpaced1 (the
+# shared library) and libpaced-dev (all that a build needs), and a .tar.gz
+# of all of it; for Windows a .zip. The version is the project's.
 set(CPACK_PACKAGE_NAME paced)
 set(CPACK_PACKAGE_VENDOR "The paced authors")
 set(CPACK_PACKAGE_CONTACT "The paced maintainers <maintainers@users.noreply.c-seed-fe1ca0c1.example>")
@@ -61,17 +62,38 @@ else()
 41 milliseconds, ends the line and exits. It reads no arguments, input,
 environment or files; a write error is reported once, on standard error.")
 
-    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpaced-dev)
-    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-    set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
-        "C++ library of paced console output (static library and headers)
-paced writes a text, a number, a character or a truth value to standard
+    set(paced_about "paced writes a text, a number, a character or a truth value to standard
 output and then holds the calling thread, typing a text one byte at a time
 if asked, on a schedule that a late wake-up does not stretch. It also has
-two small utilities, a fixed text and a 32-bit factorial.
+two small utilities, a fixed text and a 32-bit factorial.")
+
+    # The shared library, in a package named for its SONAME, with the
+    # symbols file that tells what each symbol needs of it.
+    set(paced_runtime libpaced${PROJECT_VERSION_MAJOR})
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${paced_runtime})
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+    set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+        ${PROJECT_SOURCE_DIR}/cmake/debian/symbols ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+    set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
+        "C++ library of paced console output (shared library)
+${paced_about}
 .
-This package holds the static library, its C++ headers, its CMake package
-(find_package(paced)) and its pkg-config file.")
+This package holds the shared library.")
+
+    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpaced-dev)
+    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+    set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${paced_runtime} (= ${PROJECT_VERSION})")
+    set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+        "C++ library of paced console output (development files)
+${paced_about}
+.
+This package holds the static library, the link to the shared one, the
+C++ headers, the CMake package (find_package(paced)) and the pkg-config
+file.")
 endif()
 
 include(CPack)

@@ -48,3 +48,14 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 else()
     paced_changelog_time(PACED_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
 endif()
+
+# PACED_RELEASE_DATE: the same time as a day, 2026-12-20, which CMake's
+# time stamps take from SOURCE_DATE_EPOCH.
+set(paced_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${PACED_SOURCE_DATE_EPOCH})
+string(TIMESTAMP PACED_RELEASE_DATE "%Y-%m-%d" UTC)
+if(paced_saved_epoch STREQUAL "")
+    unset(ENV{SOURCE_DATE_EPOCH})
+else()
+    set(ENV{SOURCE_DATE_EPOCH} "${paced_saved_epoch}")
+endif()

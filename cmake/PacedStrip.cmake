@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Run by CPack on the staged files before it packs them: strips them as
 # Debian's packaging does, so that no .comment or .note section is left in
-# the program or in any object of the archive.
+# the program, the shared library or any object of the archive.
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(file IN LISTS staged)
-    if(file MATCHES "\\.a$")
+    if(IS_SYMLINK "${file}")
+        continue()
+    elseif(file MATCHES "\\.a$")
         set(options --strip-debug --enable-deterministic-archives)
-    elseif(file MATCHES "/bin/[^/]+$")
+    elseif(file MATCHES "/bin/[^/]+$" OR file MATCHES "\\.so\\.[0-9.]+$")
         set(options --strip-unneeded)
     else()
         continue()
