@@ -19,7 +19,9 @@
 #   MODE=other_abi        the install in PREFIX, built by GCC, Clang or MinGW-w64,
 #                         refuses a consumer with MSVC's C++ ABI, saying why
 #   MODE=add_subdirectory the consumer builds the library from SOURCE, and
-#                         neither builds nor installs anything else of it
+#                         neither builds nor installs anything else of it; with
+#                         SHARED=ON the consumer's build asks for shared libraries,
+#                         and still gets the static one, which it does not install
 #   MODE=FetchContent     the same, with FetchContent
 #   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
 #                         with SYSTEM=ON it must say only -lpaced, the install's
@@ -156,12 +158,16 @@ elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
     if(MODE STREQUAL "FetchContent")
         list(APPEND configure -DPACED_FETCH=ON)
     endif()
+    if(SHARED)
+        list(APPEND configure -DBUILD_SHARED_LIBS=ON)
+    endif()
     run(${configure} -DPACED_SOURCE=${SOURCE})
     run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option})
     file(GLOB_RECURSE programs ${WORK}/build/250527 ${WORK}/build/250527.exe)
     file(GLOB_RECURSE tests ${WORK}/build/*_test ${WORK}/build/*_test.exe)
-    if(programs OR tests)
-        message(FATAL_ERROR "the consumer's build built ${programs} ${tests}")
+    file(GLOB_RECURSE shared ${WORK}/build/libpaced*.so* ${WORK}/build/*paced*.dll)
+    if(programs OR tests OR shared)
+        message(FATAL_ERROR "the consumer's build built ${programs} ${tests} ${shared}")
     endif()
     run(${CMAKE_COMMAND} --install ${WORK}/build ${config_option} --prefix ${WORK}/prefix)
     if(CRLF)
