@@ -50,11 +50,6 @@ protected:
         std::clearerr(stdout);
         console_forget_error();
     }
-    void TearDown() override
-    {
-        std::clearerr(stdout);
-        console_forget_error();
-    }
 };
 
 enum class Fault { unwritable, full, no_cause };
