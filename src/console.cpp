@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include <paced/paced_output.h>
@@ -17,6 +18,13 @@ namespace {
 // Written by whichever thread fails first; the others leave it as it is.
 std::atomic<int> first_error{0};
 
+// The stream's error flag is the process's and errno the thread's: one call
+// at a time, each checked before the next, shows a flag that only that call
+// can have set, beside that call's errno. The close waits for the call under
+// way, and no call starts on a closed stream.
+std::mutex output;
+bool closed = false; // guarded by `output`
+
 // Clears what says why a call failed, so that a value left over from
 // earlier code never stands for the failure of the next call.
 void forget_cause()
@@ -27,47 +35,71 @@ void forget_cause()
 #endif
 }
 
-// The C runtime of Windows reports a write to a pipe whose reader has gone
-// as EINVAL; the system's own code, which it keeps, says what it is.
-int cause()
+void note_failure(int cause)
 {
-    const int error = errno != 0 ? errno : EIO;
-#ifdef _WIN32
-    constexpr unsigned long pipe_being_closed = 232;  // ERROR_NO_DATA
-    constexpr unsigned long pipe_not_connected = 233; // ERROR_PIPE_NOT_CONNECTED
-    if (error == EINVAL && (_doserrno == pipe_being_closed || _doserrno == pipe_not_connected))
-        return EPIPE;
-#endif
-    return error;
+    int none = 0;
+    first_error.compare_exchange_strong(none, cause);
 }
 
 void note_failure()
 {
-    int none = 0;
-    first_error.compare_exchange_strong(none, cause());
+#ifdef _WIN32
+    note_failure(failure_cause(errno, _doserrno));
+#else
+    note_failure(failure_cause(errno, 0));
+#endif
 }
 
-// `failed` is what the call returned.
-void check(bool failed)
+// `call` tells whether it failed.
+template <class Call> void checked(Call call)
 {
-    if (failed || std::ferror(stdout) != 0)
+    const std::lock_guard hold(output);
+    if (closed) {
+        note_failure(EBADF);
+        return;
+    }
+    forget_cause();
+    if (call() || std::ferror(stdout) != 0)
         note_failure();
 }
 
 } // namespace
 
+int failure_cause(int error, unsigned long system_code)
+{
+    constexpr unsigned long pipe_being_closed = 232;  // ERROR_NO_DATA
+    constexpr unsigned long pipe_not_connected = 233; // ERROR_PIPE_NOT_CONNECTED
+    if (error == 0)
+        return EIO;
+    if (error == EINVAL && (system_code == pipe_being_closed || system_code == pipe_not_connected))
+        return EPIPE;
+    return error;
+}
+
 void console_write(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    forget_cause();
-    check(std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size());
+    checked([bytes] { return std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size(); });
 }
 
 void console_flush()
 {
+    checked([] { return std::fflush(stdout) != 0; });
+}
+
+void console_close()
+{
+    const std::lock_guard hold(output);
+    if (closed)
+        return;
+    closed = true;
     forget_cause();
-    check(std::fflush(stdout) != 0);
+    // A failure of the caller's own writes counts too: the flag is checked
+    // before the close, which makes the stream unreadable.
+    const bool flagged = std::ferror(stdout) != 0;
+    if (std::fclose(stdout) != 0 || flagged)
+        note_failure();
 }
 
 int console_error()
@@ -92,10 +124,7 @@ std::error_code output_error()
 
 std::error_code close_output()
 {
-    detail::forget_cause();
-    const bool flagged = std::ferror(stdout) != 0;
-    if (std::fclose(stdout) != 0 || flagged)
-        detail::note_failure();
+    detail::console_close();
     return output_error();
 }
 

@@ -40,6 +40,14 @@ extern "C" std::size_t __wrap_fwrite(const void* data, std::size_t size, std::si
 
 namespace {
 
+// Closing standard output ends what this process may write, so each test of
+// the close runs in a child. The child ends in exit_with(), while its
+// capture still holds a stream that the capture's end must not touch again.
+[[noreturn]] void exit_with(bool held)
+{
+    std::_Exit(held ? 0 : 1);
+}
+
 using paced::detail::console_error;
 using paced::detail::console_forget_error;
 
@@ -81,6 +89,9 @@ TEST_P(FirstFailure, IsKeptWithItsCauseAndTold)
         if (failure.fault == Fault::no_cause)
             GTEST_SKIP() << "the linker here cannot stand in for fwrite";
 #endif
+        // What an isatty check leaves behind, which no failure may take for
+        // its cause.
+        errno = ENOTTY;
         say("lost", 0.0, true);
         sai(7, 0.0, true);
 #ifdef PACED_WRAP_FWRITE
@@ -95,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Causes, FirstFailure,
                          testing::Values(Failure{Fault::unwritable, EBADF},
                                          Failure{Fault::full, ENOSPC},
                                          Failure{Fault::no_cause, EIO}));
+
+TEST(FailureCause, IsErrnoButForACallThatSetNoneAndABrokenPipeOnWindows)
+{
+    struct Case {
+        int error;
+        unsigned long system_code;
+        int cause;
+    };
+    // The system codes are Windows': 232 ERROR_NO_DATA, 233
+    // ERROR_PIPE_NOT_CONNECTED, 87 ERROR_INVALID_PARAMETER, 6
+    // ERROR_INVALID_HANDLE.
+    const Case cases[] = {
+        {0, 0, EIO},           {0, 232, EIO},         {ENOSPC, 0, ENOSPC}, {EBADF, 6, EBADF},
+        {EINVAL, 232, EPIPE},  {EINVAL, 233, EPIPE},  {EINVAL, 0, EINVAL}, {EINVAL, 87, EINVAL},
+        {EINVAL, 231, EINVAL}, {EINVAL, 234, EINVAL}, {EPIPE, 0, EPIPE},   {ENOSPC, 232, ENOSPC},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paced::detail::failure_cause(c.error, c.system_code), c.cause)
+            << "errno " << c.error << ", system code " << c.system_code;
+}
 
 TEST_F(Console, NoFailureIsToldAsNone)
 {
@@ -124,17 +155,66 @@ TEST_F(Console, AFailureThatShowsOnlyAtTheCloseIsTold)
 {
     if (!has_full_device())
         GTEST_SKIP() << "this system has no /dev/full";
-    // Closing standard output ends what this process may write, so it is
-    // done in a child.
     EXPECT_EXIT(
         {
             const StdoutCapture capture(Capture::full);
             std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
             paced::detail::console_write("buffered");
-            if (paced::output_error())
-                std::_Exit(2);
-            const std::error_code error = paced::close_output();
-            std::_Exit(error == std::errc::no_space_on_device ? 0 : 1);
+            exit_with(!paced::output_error() &&
+                      paced::close_output() == std::errc::no_space_on_device);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Console, AFailureOfTheCallersOwnWriteIsTold)
+{
+    // The caller's flush fails and drops what it held, so the close itself
+    // succeeds: only the stream's error flag tells.
+    EXPECT_EXIT(
+        {
+            const StdoutCapture capture(Capture::unwritable);
+            std::fputs("own", stdout);
+            std::fflush(stdout);
+            exit_with(paced::close_output() == std::errc::io_error);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Console, ASecondCloseClosesNothingAndTellsTheSame)
+{
+    EXPECT_EXIT(
+        {
+            const StdoutCapture capture;
+            say("written", 0.0, true);
+            exit_with(!paced::close_output() && !paced::close_output());
+        },
+        testing::ExitedWithCode(0), "");
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
+    EXPECT_EXIT(
+        {
+            const StdoutCapture capture(Capture::full);
+            std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+            say("lost", 0.0, true);
+            exit_with(paced::close_output() == std::errc::no_space_on_device &&
+                      paced::close_output() == std::errc::no_space_on_device);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Console, EveryWriteAfterTheCloseFailsAsOnAClosedFile)
+{
+    EXPECT_EXIT(
+        {
+            const StdoutCapture capture;
+            const bool closed = !paced::close_output();
+            // Even a call with nothing to write, whose flush of a closed
+            // stream could pass.
+            say("", 0.0, false);
+            const std::error_code late = paced::output_error();
+            say("late", 0.0, true);
+            exit_with(closed && late == std::errc::bad_file_descriptor &&
+                      capture.contents().empty());
         },
         testing::ExitedWithCode(0), "");
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -96,8 +97,9 @@ const Case cases[] = {
     {"YsayNegative",         [] { ysay("ab", -1.0, false); },      "ab"},
     {"YsayNaN",              [] { ysay("ab", nan, false); },       "ab"},
     {"YsayInfinite",         [] { ysay("ab", inf, false); },       "a<4294967294>b<4294967294>"},
-    // say and its kin: the whole value, one pause, then the line break.
     {"YsayDecimalShare",     [] { ysay("abc", 1.005, false); },    "a<335>b<335>c<335>"},
+    {"YsaySecondsEach",      [] { ysay("ab", 3.001, false); },     "a<1500>b<1500>"},
+    // say and its kin: the whole value, one pause, then the line break.
     {"SayTruncates",         [] { say("hi", 0.0019, false); },     "hi<1>"},
     {"SayDecimalMillisecond",[] { say("x", 1.001, false); },       "x<1001>"},
     {"SayDecimalHundredth",  [] { say("x", 2.01, false); },        "x<2010>"},
@@ -127,6 +129,36 @@ const Case cases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, PacedOutput, testing::ValuesIn(cases));
+
+TEST(PacedOutputEnds, AClockNearItsEndHoldsDeadlinesThere)
+{
+    // A clock that counts from boot never comes near its end, but one may
+    // start anywhere.
+    const auto end = FakeClock::time_point::max();
+    reset_fake_clock(end - 1ms);
+    say("x", 1.0, false);
+    ysay("ab", 1.0, false);
+    ASSERT_EQ(recorded_pauses().size(), 3U);
+    for (const auto& pause : recorded_pauses())
+        EXPECT_EQ(pause.deadline, end) << "a deadline wrapped";
+    reset_fake_clock();
+}
+
+TEST(PacedOutputEnds, AfterTheCloseNothingIsWrittenAndEveryPauseIsMade)
+{
+    EXPECT_EXIT(
+        {
+            reset_fake_clock();
+            const bool closed = !paced::close_output();
+            say("late", 0.25, true);
+            ysay("ab", 0.1, true);
+            std::_Exit(closed && paced::output_error() == std::errc::bad_file_descriptor &&
+                               elapsed() == 350ms && recorded_pauses().size() == 3
+                           ? 0
+                           : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 // ysay keeps to a schedule: byte k is due k pauses after the first.
 class Schedule : public testing::Test {

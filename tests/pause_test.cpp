@@ -49,7 +49,11 @@ TEST(Pause, SuspendsTheThreadRatherThanSpin)
     time_of_pause(200ms);
     EXPECT_LT(thread_cpu_time() - used_before, 50ms);
     if (waits_before) {
-        EXPECT_GE(voluntary_waits().value_or(0) - *waits_before, 1) << "the thread never waited";
+        // One wait, unless a page fault or a signal adds one; a pause that
+        // polls makes hundreds.
+        const long waits = voluntary_waits().value_or(0) - *waits_before;
+        EXPECT_GE(waits, 1) << "the thread never waited";
+        EXPECT_LE(waits, 4) << "the thread woke to poll";
     }
 }
 

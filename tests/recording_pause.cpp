@@ -30,10 +30,10 @@ std::vector<RecordedPause>& recorded_pauses()
     return pauses;
 }
 
-void reset_fake_clock()
+void reset_fake_clock(FakeClock::time_point start)
 {
     recorded_pauses().clear();
-    fake_now = fake_start;
+    fake_now = start;
     wake_rule() = on_time;
 }
 

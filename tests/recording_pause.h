@@ -27,9 +27,9 @@ std::vector<RecordedPause>& recorded_pauses();
 inline const FakeClock::time_point fake_start =
     FakeClock::time_point{} + std::chrono::hours{1000} + std::chrono::microseconds{4321};
 
-// Forgets the pauses, sets the clock to fake_start, and makes every wait end
-// on its deadline.
-void reset_fake_clock();
+// Forgets the pauses, sets the clock to `start`, and makes every wait end on
+// its deadline.
+void reset_fake_clock(FakeClock::time_point start = fake_start);
 
 // When a wait for `deadline` ends; never before it.
 using Wake = std::function<FakeClock::time_point(FakeClock::time_point deadline)>;

@@ -6,6 +6,7 @@
 #include <paced/paced_output.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -45,6 +46,23 @@ void on_threads_at_once()
     running.reserve(threads);
     for (int i = 0; i < threads; ++i)
         running.emplace_back(every_operation);
+    for (auto& thread : running)
+        thread.join();
+}
+
+// Each thread starts `call` at the same moment, as near as they can.
+template <class Call> void released_at_once(Call call)
+{
+    std::atomic<bool> go{false};
+    std::vector<std::thread> running;
+    running.reserve(threads);
+    for (int i = 0; i < threads; ++i)
+        running.emplace_back([&] {
+            while (!go.load())
+                std::this_thread::yield();
+            call();
+        });
+    go.store(true);
     for (auto& thread : running)
         thread.join();
 }
@@ -105,6 +123,24 @@ TEST_F(Threads, TheFirstFailureIsTheOneKept)
         on_threads_at_once();
     }
     EXPECT_EQ(paced::detail::console_error(), ENOSPC) << "a later failure took its place";
+}
+
+TEST_F(Threads, TheCauseKeptIsThatOfTheCallThatFailed)
+{
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
+    // Every call fails with ENOSPC, but a thread whose own write has only
+    // filled the buffer sees the error flag that another thread's flush
+    // set, with no errno of its own.
+    for (int round = 0; round < 200; ++round) {
+        {
+            const StdoutCapture capture(Capture::full);
+            released_at_once([] { say("x", 0.0, false); });
+        }
+        ASSERT_EQ(paced::detail::console_error(), ENOSPC) << "round " << round;
+        std::clearerr(stdout);
+        paced::detail::console_forget_error();
+    }
 }
 
 TEST_F(Threads, TheStreamsErrorFlagStaysSet)

@@ -20,7 +20,8 @@
 // longer than 2^32 - 2 ms. Pauses keep to a monotonic clock.
 //
 // Any operation may be called from several threads at once; the bytes of
-// calls made at once interleave, as with any output through the C stream.
+// calls made at once interleave, as with any output through the C stream,
+// and the failure kept is that of the call that failed.
 // Nothing is returned or thrown: as with any write through the C stream, a
 // write that fails sets std::ferror(stdout), which stays set until the
 // caller clears it, and the pauses are still made; paced::output_error()
@@ -61,9 +62,12 @@ namespace paced {
 PACED_API std::error_code output_error();
 
 // Closes standard output, so that a failure that shows only then, such as
-// one of the system's close, is counted too, and returns output_error().
-// Nothing may be written to standard output after it; a program calls it
-// last, to learn whether all of its output was written.
+// one of the system's close, is counted too, as is one of the caller's own
+// writes that set std::ferror(stdout), and returns output_error(). A program
+// calls it last, to learn whether all of its output was written. A second
+// call closes nothing and returns output_error(). After the close, each
+// operation writes nothing, counts EBADF as its failure and still makes its
+// pauses; the caller's own writes must not follow it.
 PACED_API std::error_code close_output();
 
 } // namespace paced
