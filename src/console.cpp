@@ -94,11 +94,15 @@ void console_close()
     if (closed)
         return;
     closed = true;
+    // Flushed apart from the close, whose result leaves out the flush's
+    // failure in the C runtime of Wine; the flag is checked before the close,
+    // after which the stream may not be read, and so counts a failure of the
+    // caller's own writes too.
     forget_cause();
-    // A failure of the caller's own writes counts too: the flag is checked
-    // before the close, which makes the stream unreadable.
-    const bool flagged = std::ferror(stdout) != 0;
-    if (std::fclose(stdout) != 0 || flagged)
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+        note_failure();
+    forget_cause();
+    if (std::fclose(stdout) != 0)
         note_failure();
 }
 

@@ -32,6 +32,14 @@ static_assert(PauseClock::is_steady, "setting the system's time must move no pau
 
 PauseClock::time_point pause_now();
 
+#ifdef _WIN32
+// How pauses waited: each wait on the timer, and each Sleep.
+struct Waits {
+    int on_timer = 0;
+    int in_sleep = 0;
+};
+#endif
+
 // The pauses of one call of an operation, held for the length of the call.
 // On Windows the first pause makes a high-resolution timer, which the later
 // ones use too and which goes with the object, so that the library keeps
@@ -52,10 +60,17 @@ public:
     // process survives does not cut the pause short.
     void until(PauseClock::time_point deadline);
 
-private:
 #ifdef _WIN32
+    // The waits of every pause so far, for the tests of each way to wait.
+    [[nodiscard]] const Waits& waits() const
+    {
+        return waits_;
+    }
+
+private:
     void* timer_ = nullptr; // a HANDLE, once made
     bool timer_tried_ = false;
+    Waits waits_;
 #endif
 };
 

@@ -70,15 +70,19 @@ DWORD sleep_count(PauseClock::duration left)
     return static_cast<DWORD>(std::clamp<std::chrono::milliseconds::rep>(count, 0, longest));
 }
 
-void pause_on(HANDLE timer, PauseClock::time_point deadline)
+void pause_on(HANDLE timer, PauseClock::time_point deadline, Waits& waits)
 {
     // The timer runs on the system's interrupt time, not quite the clock
     // that deadlines are on, and Sleep may end a tick early; each wait goes
     // on for what is left until the deadline has passed.
     for (auto left = deadline - pause_now(); left > PauseClock::duration::zero();
          left = deadline - pause_now()) {
-        if (timer == nullptr || !wait_on(timer, left))
+        if (timer != nullptr && wait_on(timer, left)) {
+            ++waits.on_timer;
+        } else {
             Sleep(sleep_count(left));
+            ++waits.in_sleep;
+        }
     }
 }
 
@@ -103,7 +107,7 @@ void Pauses::until(PauseClock::time_point deadline)
         timer_ = make_timer();
         timer_tried_ = true;
     }
-    pause_on(timer_, deadline);
+    pause_on(timer_, deadline, waits_);
 }
 
 } // namespace paced::detail

@@ -17,7 +17,9 @@ namespace paced::detail {
 std::int64_t performance_nanoseconds(std::int64_t count, std::int64_t frequency);
 
 // A new high-resolution waitable timer, or nullptr where the system has
-// none (before Windows 10 1803).
+// none (before Windows 10 1803) or cannot make one now (out of resources,
+// ERROR_NO_SYSTEM_RESOURCES: seen under Wine after 16.7 million handles);
+// Sleep serves then.
 HANDLE make_timer();
 
 // A relative due time of `left` in the 100 ns units of SetWaitableTimer,
@@ -29,9 +31,9 @@ LONGLONG due_time(PauseClock::duration left);
 DWORD sleep_count(PauseClock::duration left);
 
 // Holds the calling thread until `deadline` on `timer`, or with Sleep when
-// `timer` is nullptr or cannot be armed or waited on. A deadline that has
-// passed is no wait.
-void pause_on(HANDLE timer, PauseClock::time_point deadline);
+// `timer` is nullptr or cannot be armed or waited on, and adds its waits to
+// `waits`. A deadline that has passed is no wait.
+void pause_on(HANDLE timer, PauseClock::time_point deadline, Waits& waits);
 
 } // namespace paced::detail
 

@@ -28,33 +28,57 @@ using paced::detail::PauseClock;
 using paced::detail::Pauses;
 using paced::detail::performance_nanoseconds;
 using paced::detail::sleep_count;
+using paced::detail::Waits;
 
-// How long a pause until `length` from now held the thread. Every way to
-// wait goes on until the deadline has passed on the clock measured here, so
-// no way may come short of `length`.
-PauseClock::duration time_of(PauseClock::duration length, HANDLE timer)
+// How long a pause until `length` from now held the thread, and how it
+// waited.
+struct Held {
+    PauseClock::duration time;
+    Waits waits;
+};
+
+Held pause_of(PauseClock::duration length, HANDLE timer)
 {
+    Waits waits;
     const auto start = pause_now();
-    pause_on(timer, start + length);
-    return pause_now() - start;
+    pause_on(timer, start + length, waits);
+    return {pause_now() - start, waits};
 }
 
 // Not a whole millisecond, so that rounding down would show.
 constexpr auto odd_length = 20ms + 500us;
 
+// Every way to wait goes on until the deadline has passed on the clock
+// measured here, so none may come short of `length`; none waits twice for
+// the same time, so none takes more than a generous second longer. A wait
+// ends at or after its due time on the system's interrupt time, which may
+// lag the counter by a little: a second wait makes that up, and no more are
+// needed.
+void expect_held(PauseClock::duration length, HANDLE timer, bool on_timer)
+{
+    const Held held = pause_of(length, timer);
+    EXPECT_GE(held.time, length);
+    EXPECT_LT(held.time, length + 1s);
+    const int ways = on_timer ? held.waits.on_timer : held.waits.in_sleep;
+    EXPECT_GE(ways, 1) << "never waited " << (on_timer ? "on the timer" : "in Sleep");
+    EXPECT_LE(ways, 2) << "waits that end short";
+    EXPECT_EQ(on_timer ? held.waits.in_sleep : held.waits.on_timer, 0)
+        << "waited " << (on_timer ? "in Sleep" : "on the timer") << " as well";
+}
+
 TEST(WindowsPause, HighResolutionTimerHoldsUntilTheDeadline)
 {
     const HANDLE timer = make_timer();
     ASSERT_NE(timer, nullptr) << "no high-resolution timer: " << GetLastError();
-    EXPECT_GE(time_of(60ms, timer), 60ms);
-    EXPECT_GE(time_of(odd_length, timer), odd_length) << "a timer used again";
+    expect_held(60ms, timer, true);
+    expect_held(odd_length, timer, true); // a timer used again
     CloseHandle(timer);
 }
 
 TEST(WindowsPause, WithoutATimerSleepsUntilTheDeadline)
 {
-    EXPECT_GE(time_of(60ms, nullptr), 60ms);
-    EXPECT_GE(time_of(odd_length, nullptr), odd_length);
+    expect_held(60ms, nullptr, false);
+    expect_held(odd_length, nullptr, false);
 }
 
 TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
@@ -62,9 +86,19 @@ TEST(WindowsPause, ATimerThatCannotBeArmedFallsBackToSleep)
     // An event is no timer: SetWaitableTimer fails on it.
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(event, nullptr);
-    const auto held = time_of(odd_length, event);
+    expect_held(odd_length, event, false);
     CloseHandle(event);
-    EXPECT_GE(held, odd_length);
+}
+
+TEST(WindowsPause, EachWayWaitsForTheLengthOnce)
+{
+    // Long enough that a second wait for the same time stands out from any
+    // lateness of a loaded machine.
+    constexpr auto length = 600ms;
+    const HANDLE timer = make_timer();
+    for (const HANDLE way : {timer, HANDLE{nullptr}})
+        EXPECT_LT(pause_of(length, way).time, length + 400ms) << (way ? "timer" : "Sleep");
+    CloseHandle(timer);
 }
 
 TEST(WindowsPause, EachWaySuspendsTheThreadRatherThanSpin)
@@ -72,7 +106,7 @@ TEST(WindowsPause, EachWaySuspendsTheThreadRatherThanSpin)
     const HANDLE timer = make_timer();
     for (const HANDLE way : {timer, HANDLE{nullptr}}) {
         const auto used_before = thread_cpu_time();
-        time_of(200ms, way);
+        pause_of(200ms, way);
         EXPECT_LT(thread_cpu_time() - used_before, 50ms) << (way ? "timer" : "Sleep");
     }
     CloseHandle(timer);
@@ -82,10 +116,12 @@ TEST(WindowsPause, ADeadlineThatHasPassedIsNoWait)
 {
     const HANDLE timer = make_timer();
     for (const HANDLE way : {timer, HANDLE{nullptr}}) {
+        Waits waits;
         const auto start = pause_now();
-        pause_on(way, start - 1s);
-        pause_on(way, start);
+        pause_on(way, start - 1s, waits);
+        pause_on(way, start, waits);
         EXPECT_LT(pause_now() - start, 500ms);
+        EXPECT_EQ(waits.on_timer + waits.in_sleep, 0);
     }
     CloseHandle(timer);
 }
@@ -182,6 +218,11 @@ TEST(WindowsPause, OneTimerServesAllPausesOfACallAndGoesWithIt)
         for (int k = 0; k < 100; ++k)
             pauses.until(pause_now() + 100us);
         EXPECT_EQ(open_timers(), before + 1);
+        // A pause whose deadline passed before it began, as on a loaded
+        // machine, makes no wait; none makes more than two.
+        EXPECT_EQ(pauses.waits().in_sleep, 0) << "a pause that did not wait on the timer";
+        EXPECT_GE(pauses.waits().on_timer, 1);
+        EXPECT_LE(pauses.waits().on_timer, 2 * 101);
     }
     EXPECT_EQ(open_timers(), before);
 }
@@ -225,8 +266,10 @@ TEST(WindowsPause, ThreadsEachHoldTheirOwnLength)
         });
     for (auto& thread : running)
         thread.join();
-    for (std::size_t i = 0; i < lengths.size(); ++i)
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
         EXPECT_GE(held[i], lengths[i]) << "thread " << i;
+        EXPECT_LT(held[i], lengths[i] + 1s) << "thread " << i;
+    }
 }
 
 } // namespace

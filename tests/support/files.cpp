@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "files.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -29,6 +30,10 @@ std::string read_file(const std::filesystem::path& path)
 
 bool has_full_device()
 {
-    std::error_code ignored;
-    return std::filesystem::exists(full_device, ignored);
+    // Opened rather than looked up: Wine's stat finds no device.
+    std::FILE* const device = std::fopen(full_device, "w");
+    if (device == nullptr)
+        return false;
+    std::fclose(device);
+    return true;
 }

@@ -14,8 +14,13 @@ std::filesystem::path unique_temp_path(const std::string& stem);
 std::string read_file(const std::filesystem::path& path);
 
 // /dev/full, where every write fails with ENOSPC, and whether this system
-// has it.
+// has it: under Wine, a Windows program finds it on drive Z:, where Wine
+// shows the whole of the host's tree.
+#ifdef _WIN32
+inline const char* const full_device = "Z:\\dev\\full";
+#else
 inline const char* const full_device = "/dev/full";
+#endif
 bool has_full_device();
 
 #endif
