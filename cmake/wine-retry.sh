@@ -10,23 +10,46 @@
 # added to LOG, with what the failed run wrote on standard error, and to
 # nothing else: tests compare the program's output byte for byte, standard
 # error included.
+#
+# A run is ended after 100 s (WINE_RETRY_LIMIT), before ctest's 120 s would end this script,
+# so that what it had printed is still shown, with a line that says so.
+# What a run prints is held in files removed as soon as they are open, so
+# that none is left behind however this script ends.
 set -u
 log=$1
 shift
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+limit=${WINE_RETRY_LIMIT:-100}
 
-"$@" >"$out" 2>"$err"
-status=$?
-if [[ $status -ne 0 && ! -s $out ]]; then
+# Opens a fresh file on two descriptors, $writer and $reader.
+scratch() {
+    local path
+    path=$(mktemp) || exit 1
+    exec {writer}>"$path" {reader}<"$path"
+    rm -f "$path"
+}
+
+# Runs the command, its standard output readable on $out, its standard
+# error on $err, and its status in $status.
+run() {
+    scratch
+    local out_writer=$writer
+    out=$reader
+    scratch
+    err=$reader
+    timeout --kill-after=5 "$limit" "$@" >&"$out_writer" 2>&"$writer"
+    status=$?
+    exec {out_writer}>&- {writer}>&-
+}
+
+run "$@"
+if [[ $status -ne 0 && ! -s /dev/fd/$out ]]; then
     {
         echo "wine-retry: printed nothing and ended with $status, so run once more: $*"
-        sed 's/^/    /' "$err"
+        sed 's/^/    /' <&"$err"
     } >>"$log"
-    "$@" >"$out" 2>"$err"
-    status=$?
+    run "$@"
 fi
-cat "$out"
-cat "$err" >&2
+cat <&"$out"
+cat <&"$err" >&2
+[[ $status -eq 124 ]] && echo "wine-retry: ended after $limit s: $*" >&2
 exit "$status"
