@@ -74,7 +74,11 @@ foreach(form system relocatable)
             set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
         endif()
     endforeach()
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in pkgconfig-${form}/paced.pc @ONLY)
+    # Each configuration names its own library, libpacedd for Debug.
+    set(paced_pc_library "$<TARGET_FILE_BASE_NAME:paced_${paced_kind}>")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in pkgconfig-${form}/paced.pc.in @ONLY)
+    file(GENERATE OUTPUT pkgconfig-${form}/$<CONFIG>/paced.pc
+         INPUT ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-${form}/paced.pc.in)
 endforeach()
 install(CODE "
     if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
@@ -82,8 +86,11 @@ install(CODE "
     else()
         set(paced_pc_form relocatable)
     endif()
+    # Each configuration's file has the time of the configure: one installed
+    # before would pass for this one.
+    file(REMOVE \"\$ENV{DESTDIR}${paced_pc_destination}/paced.pc\")
     file(INSTALL DESTINATION \"${paced_pc_destination}\" TYPE FILE
-         FILES \"${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-\${paced_pc_form}/paced.pc\")"
+         FILES \"${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-\${paced_pc_form}/\${CMAKE_INSTALL_CONFIG_NAME}/paced.pc\")"
     COMPONENT development)
 
 if(TARGET 250527)

@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
+
+#include <stdio.h> // flockfile, _lock_file
 
 #include <paced/paced_output.h>
 
@@ -18,12 +19,35 @@ namespace {
 // Written by whichever thread fails first; the others leave it as it is.
 std::atomic<int> first_error{0};
 
-// The stream's error flag is the process's and errno the thread's: one call
-// at a time, each checked before the next, shows a flag that only that call
-// can have set, beside that call's errno. The close waits for the call under
-// way, and no call starts on a closed stream.
-std::mutex output;
-bool closed = false; // guarded by `output`
+// Set once the stream is closed, after which no call touches it.
+std::atomic<bool> closed{false};
+
+// The stream's error flag is the process's and errno the thread's: a call
+// and its check made under the stream's own lock show a flag that only that
+// call can have set, beside that call's errno. The C runtime's lock rather
+// than one of the library's, so that the library needs no thread library,
+// and the caller's own writes wait for it too.
+class HeldStream {
+public:
+    HeldStream()
+    {
+#ifdef _WIN32
+        _lock_file(stdout);
+#else
+        flockfile(stdout);
+#endif
+    }
+    ~HeldStream()
+    {
+#ifdef _WIN32
+        _unlock_file(stdout);
+#else
+        funlockfile(stdout);
+#endif
+    }
+    HeldStream(const HeldStream&) = delete;
+    HeldStream& operator=(const HeldStream&) = delete;
+};
 
 // Clears what says why a call failed, so that a value left over from
 // earlier code never stands for the failure of the next call.
@@ -53,8 +77,13 @@ void note_failure()
 // `call` tells whether it failed.
 template <class Call> void checked(Call call)
 {
-    const std::lock_guard hold(output);
-    if (closed) {
+    if (closed.load()) {
+        note_failure(EBADF);
+        return;
+    }
+    const HeldStream held;
+    // A close may have come between the look and the lock.
+    if (closed.load()) {
         note_failure(EBADF);
         return;
     }
@@ -90,17 +119,20 @@ void console_flush()
 
 void console_close()
 {
-    const std::lock_guard hold(output);
-    if (closed)
+    if (closed.load())
         return;
-    closed = true;
-    // Flushed apart from the close, whose result leaves out the flush's
-    // failure in the C runtime of Wine; the flag is checked before the close,
-    // after which the stream may not be read, and so counts a failure of the
-    // caller's own writes too.
-    forget_cause();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-        note_failure();
+    {
+        // Waits for the call under way; the calls after it write nothing.
+        const HeldStream held;
+        if (closed.exchange(true))
+            return;
+        // Flushed apart from the close, whose result leaves out the flush's
+        // failure in the C runtime of Wine; the flag is read while the
+        // stream is open, and counts a failure of the caller's own writes.
+        forget_cause();
+        if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+            note_failure();
+    }
     forget_cause();
     if (std::fclose(stdout) != 0)
         note_failure();

@@ -12,7 +12,8 @@
 #                         COMPONENTS (a component, static or shared) or
 #                         SHARED_LIBS (paced_SHARED_LIBS) given, it asks for a kind,
 #                         and with KIND (static or shared), that must be the kind
-#                         that paced::paced links
+#                         that paced::paced links; OPTIONAL asks for components as
+#                         optional, and POLICY sets the consumer's policy version
 #   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
 #   MODE=components       find_package(paced COMPONENTS ...) fails, naming the
 #                         unknown ones, before it makes any target
@@ -23,6 +24,11 @@
 #                         SHARED=ON the consumer's build asks for shared libraries,
 #                         and still gets the static one, which it does not install
 #   MODE=FetchContent     the same, with FetchContent
+#   MODE=build_types      a Release and a Debug install of BUILD (a build with a
+#                         multi-configuration generator) in one PREFIX serve
+#                         consumers of every build type, the Debug one alone
+#                         with the debug library, and paced.pc names the
+#                         library of the last install
 #   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
 #                         with SYSTEM=ON it must say only -lpaced, the install's
 #                         folders standing in for the system's
@@ -148,12 +154,68 @@ elseif(MODE STREQUAL "find_package")
     if(DEFINED SHARED_LIBS)
         list(APPEND find_paced -Dpaced_SHARED_LIBS=${SHARED_LIBS})
     endif()
+    if(OPTIONAL)
+        list(APPEND find_paced -DPACED_OPTIONAL_COMPONENTS=${OPTIONAL})
+    endif()
+    if(POLICY)
+        list(APPEND find_paced -DPACED_POLICY=${POLICY})
+    endif()
     run(${configure} ${find_paced})
     run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option})
     file(READ ${WORK}/build/paced-kind.txt linked)
     if(KIND AND NOT linked STREQUAL KIND)
         message(FATAL_ERROR "paced::paced links the ${linked} library, not the ${KIND} one")
     endif()
+elseif(MODE STREQUAL "build_types")
+    # Release and Debug in one prefix, Debug installed last.
+    file(REMOVE_RECURSE ${PREFIX})
+    run(${CMAKE_COMMAND} --build ${BUILD} --config Debug --target paced_static)
+    foreach(config Release Debug)
+        run(${CMAKE_COMMAND} --install ${BUILD} --config ${config} --component development
+            --prefix ${PREFIX})
+    endforeach()
+    # Each consumer links the release library, but a Debug one the debug
+    # library. Configured only: the file is chosen then.
+    set(types "" None Debug Release RelWithDebInfo MinSizeRel)
+    foreach(type IN LISTS types)
+        file(REMOVE_RECURSE ${WORK}/build)
+        run(${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build -G Ninja
+            -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX}
+            -DCMAKE_BUILD_TYPE=${type} -DCMAKE_PREFIX_PATH=${PREFIX})
+        file(GLOB linked ${WORK}/build/paced-file-*.txt)
+        file(READ ${linked} linked)
+        cmake_path(GET linked FILENAME linked)
+        if(type STREQUAL "Debug")
+            set(expected libpacedd.a)
+        else()
+            set(expected libpaced.a)
+        endif()
+        if(NOT linked STREQUAL expected)
+            message(FATAL_ERROR "a consumer built as '${type}' links ${linked}, not ${expected}")
+        endif()
+    endforeach()
+    # paced.pc names the library of the last install.
+    package_dir(cmake_dir)
+    cmake_path(GET cmake_dir PARENT_PATH libdir)
+    cmake_path(GET libdir PARENT_PATH libdir)
+    set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+    foreach(config Debug Release)
+        if(NOT config STREQUAL "Debug")
+            run(${CMAKE_COMMAND} --install ${BUILD} --config ${config} --component development
+                --prefix ${PREFIX})
+        endif()
+        execute_process(COMMAND pkg-config --libs-only-l paced OUTPUT_VARIABLE flags
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REGEX REPLACE "^-l" "" library "${flags}")
+        if(NOT EXISTS ${libdir}/lib${library}.a)
+            message(FATAL_ERROR "after a ${config} install paced.pc says '${flags}', "
+                                "and ${libdir} has no lib${library}.a")
+        endif()
+        if(config STREQUAL "Debug" AND NOT library STREQUAL "pacedd")
+            message(FATAL_ERROR "after a Debug install paced.pc says '${flags}'")
+        endif()
+    endforeach()
+    return()
 elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
     if(MODE STREQUAL "FetchContent")
         list(APPEND configure -DPACED_FETCH=ON)

@@ -5,12 +5,17 @@
 
 #include <paced/paced_output.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <ostream>
 #include <system_error>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +23,26 @@
 #include "stdout_capture.h"
 #include "support/files.h"
 
-#ifdef PACED_WRAP_FWRITE
+#ifdef PACED_WRAP_STDIO
 namespace {
+
 bool fail_without_cause = false;
+
+// A flush of standard output that fails, held after it returns and before
+// its caller looks at the stream, until another thread's call is done or
+// 200 ms have passed.
+std::atomic<bool> hold_failed_flush{false};
+std::mutex holding;
+std::condition_variable held_changed;
+bool flush_failed = false;
+bool other_call_done = false;
+
 } // namespace
 
-// The linker sends the library's calls of fwrite here, so that a write can
-// fail as no real file makes it fail: short, with no errno.
+// The linker sends the library's calls of fwrite and fflush here, so that a
+// write can fail as no real file makes it fail (short, with no errno), and
+// a failed flush can be held where another thread could come between it
+// and its check.
 // NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" std::size_t __real_fwrite(const void* data, std::size_t size, std::size_t count,
                                      std::FILE* stream);
@@ -34,6 +52,21 @@ extern "C" std::size_t __wrap_fwrite(const void* data, std::size_t size, std::si
     if (fail_without_cause && stream == stdout)
         return 0;
     return __real_fwrite(data, size, count, stream);
+}
+
+extern "C" int __real_fflush(std::FILE* stream);
+extern "C" int __wrap_fflush(std::FILE* stream)
+{
+    const int result = __real_fflush(stream);
+    if (result != 0 && stream == stdout && hold_failed_flush.exchange(false)) {
+        const int cause = errno;
+        std::unique_lock lock(holding);
+        flush_failed = true;
+        held_changed.notify_all();
+        held_changed.wait_for(lock, std::chrono::milliseconds{200}, [] { return other_call_done; });
+        errno = cause;
+    }
+    return result;
 }
 // NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 #endif
@@ -83,7 +116,7 @@ TEST_P(FirstFailure, IsKeptWithItsCauseAndTold)
         const StdoutCapture capture(failure.fault == Fault::full         ? Capture::full
                                     : failure.fault == Fault::unwritable ? Capture::unwritable
                                                                          : Capture::writable);
-#ifdef PACED_WRAP_FWRITE
+#ifdef PACED_WRAP_STDIO
         fail_without_cause = failure.fault == Fault::no_cause;
 #else
         if (failure.fault == Fault::no_cause)
@@ -94,7 +127,7 @@ TEST_P(FirstFailure, IsKeptWithItsCauseAndTold)
         errno = ENOTTY;
         say("lost", 0.0, true);
         sai(7, 0.0, true);
-#ifdef PACED_WRAP_FWRITE
+#ifdef PACED_WRAP_STDIO
         fail_without_cause = false;
 #endif
     }
@@ -125,6 +158,39 @@ TEST(FailureCause, IsErrnoButForACallThatSetNoneAndABrokenPipeOnWindows)
     for (const Case& c : cases)
         EXPECT_EQ(paced::detail::failure_cause(c.error, c.system_code), c.cause)
             << "errno " << c.error << ", system code " << c.system_code;
+}
+
+TEST_F(Console, ACallThatComesBetweenAnotherThreadsFailureAndItsCheckTakesNotItsCause)
+{
+#ifndef PACED_WRAP_STDIO
+    GTEST_SKIP() << "the linker here cannot stand in for fflush";
+#else
+    if (!has_full_device())
+        GTEST_SKIP() << "this system has no /dev/full";
+    {
+        const StdoutCapture capture(Capture::full);
+        std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+        flush_failed = other_call_done = false;
+        hold_failed_flush = true;
+        // Its flush fails with ENOSPC and is held; the other call, which
+        // only fills the buffer, then sees the stream's error flag with no
+        // errno of its own, unless it waits for the held one.
+        std::thread failing([] { say("a", 0.0, false); });
+        {
+            std::unique_lock lock(holding);
+            held_changed.wait(lock, [] { return flush_failed; });
+        }
+        paced::detail::console_write("b");
+        {
+            const std::lock_guard lock(holding);
+            other_call_done = true;
+        }
+        held_changed.notify_all();
+        failing.join();
+    }
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    EXPECT_EQ(console_error(), ENOSPC);
+#endif
 }
 
 TEST_F(Console, NoFailureIsToldAsNone)
