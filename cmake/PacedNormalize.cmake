@@ -9,7 +9,9 @@
 #           owned by root, at the release's time (GNU tar, gzip and, for
 #           a .zip, Info-ZIP's zip); each .deb with its
 #           Installed-Size as dpkg-gencontrol computes it (the staged file
-#           system's folder sizes left out), its members 0644, and no
+#           system's folder sizes left out, DEBIAN/ counted as it stands
+#           when dpkg-gencontrol runs), Multi-Arch: same for the packages of
+#           CPACK_PACED_MULTIARCH_SAME, its members 0644, and no
 #           maintainer scripts where the ldconfig trigger stands for them.
 
 # Folders and files below `root` to 0755 and 0644, programs in bin/ 0755.
@@ -70,16 +72,31 @@ function(paced_repack_deb deb work)
     paced_run(${CMAKE_COMMAND} -E chdir "${work}" ${CPACK_PACED_AR} x "${deb}")
     paced_run(tar -C "${work}/control" -xzf "${work}/control.tar.gz")
     paced_run(tar -C "${work}/data" -xzf "${work}/data.tar.gz")
-    paced_installed_size(size "${work}/data")
-    file(READ "${work}/control/control" control)
-    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control
-           "${control}")
-    file(WRITE "${work}/control/control" "${control}")
     # CPack calls ldconfig from maintainer scripts of its own; in Debian the
     # ldconfig trigger does that, with no script.
     if(EXISTS "${work}/control/triggers")
         file(REMOVE "${work}/control/postinst" "${work}/control/postrm")
     endif()
+    # dpkg-gencontrol counts the package's DEBIAN/ folder as it stands when
+    # it runs: the folder and the control files made before it (shlibs,
+    # symbols, triggers), but not the control file it writes, nor the
+    # md5sums made after it.
+    paced_installed_size(size "${work}/data")
+    file(GLOB extras "${work}/control/*")
+    list(FILTER extras EXCLUDE REGEX "/(control|md5sums)$")
+    math(EXPR size "${size} + 1")
+    foreach(extra IN LISTS extras)
+        file(SIZE "${extra}" bytes)
+        math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+    endforeach()
+    file(READ "${work}/control/control" control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control
+           "${control}")
+    if(control MATCHES "(^|\n)Package: ([^\n]+)" AND CMAKE_MATCH_2 IN_LIST CPACK_PACED_MULTIARCH_SAME)
+        string(REGEX REPLACE "(^|\n)(Architecture: [^\n]+\n)" "\\1\\2Multi-Arch: same\n" control
+               "${control}")
+    endif()
+    file(WRITE "${work}/control/control" "${control}")
     paced_normalize_modes("${work}/control")
     file(GLOB members RELATIVE "${work}/control" "${work}/control/*")
     list(TRANSFORM members PREPEND ./)

@@ -72,6 +72,7 @@ two small utilities, a fixed text and a 32-bit factorial.")
     set(paced_runtime libpaced${PROJECT_VERSION_MAJOR})
     set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${paced_runtime})
     set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+
     set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
     set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
@@ -86,6 +87,10 @@ This package holds the shared library.")
 
     set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpaced-dev)
     set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+    # Both installable beside the same package of another architecture:
+    # every file is in the architecture's own folder or the same for all.
+    # CPack 3.25 writes no Multi-Arch field; PacedNormalize.cmake does.
+    set(CPACK_PACED_MULTIARCH_SAME ${paced_runtime} libpaced-dev)
     set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${paced_runtime} (= ${PROJECT_VERSION})")
     set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
         "C++ library of paced console output (development files)

@@ -29,6 +29,8 @@
 #                         consumers of every build type, the Debug one alone
 #                         with the debug library, and paced.pc names the
 #                         library of the last install
+#   MODE=program          the program installed in PREFIX, on the shared library,
+#                         finds it there and in a copy of PREFIX elsewhere
 #   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
 #                         with SYSTEM=ON it must say only -lpaced, the install's
 #                         folders standing in for the system's
@@ -213,6 +215,23 @@ elseif(MODE STREQUAL "build_types")
         endif()
         if(config STREQUAL "Debug" AND NOT library STREQUAL "pacedd")
             message(FATAL_ERROR "after a Debug install paced.pc says '${flags}'")
+        endif()
+    endforeach()
+    return()
+elseif(MODE STREQUAL "program")
+    # The installed program on the shared library finds it from where it
+    # stands, and still does once the prefix has moved: as the dynamic
+    # loader resolves it, without running the program.
+    file(COPY ${PREFIX}/ DESTINATION ${WORK}/moved)
+    foreach(prefix ${PREFIX} ${WORK}/moved)
+        set(ENV{LD_TRACE_LOADED_OBJECTS} 1)
+        execute_process(COMMAND ${prefix}/bin/250527 RESULT_VARIABLE result
+                        OUTPUT_VARIABLE loaded ERROR_VARIABLE loaded)
+        unset(ENV{LD_TRACE_LOADED_OBJECTS})
+        string(FIND "${loaded}" "libpaced.so.1 => ${prefix}/" at)
+        if(NOT result EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "${prefix}/bin/250527 does not find the library in its "
+                                "prefix:\n${loaded}")
         endif()
     endforeach()
     return()
