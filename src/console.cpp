@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include <stdio.h> // flockfile, _lock_file
-
 #include <paced/paced_output.h>
 
 namespace paced::detail {
