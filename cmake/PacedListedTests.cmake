@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # Included by ctest, with PACED_TARGET, PACED_PROGRAM, PACED_EMULATOR, PACED_CMAKE,
-# PACED_WORKING_DIRECTORY, PACED_LOG and PACED_TIMEOUT set: lists the
+# PACED_WORKING_DIRECTORY, PACED_LOG, PACED_TIMEOUT and PACED_TIMING (as
+# paced_discover_tests takes it) set: lists the
 # program's GoogleTest cases once under the emulator and adds a test for
 # each, named as gtest_discover_tests names them. A listing that fails or
 # hangs adds one failing test, <target>.listing, which prints what the
@@ -46,5 +47,8 @@ foreach(line IN LISTS lines)
                  --gtest_also_run_disabled_tests)
         set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY ${PACED_WORKING_DIRECTORY}
                              SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+        if(PACED_TIMING AND name MATCHES "${PACED_TIMING}")
+            set_tests_properties("${name}" PROPERTIES LABELS timing)
+        endif()
     endif()
 endforeach()

@@ -72,6 +72,15 @@ function(package_dir out)
     set(${out} ${dir} PARENT_SCOPE)
 endfunction()
 
+# pkg-config to read the paced.pc installed in PREFIX; `out` is its <libdir>.
+function(use_installed_pc out)
+    package_dir(cmake_dir) # <libdir>/cmake/paced
+    cmake_path(GET cmake_dir PARENT_PATH libdir)
+    cmake_path(GET libdir PARENT_PATH libdir)
+    set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+    set(${out} ${libdir} PARENT_SCOPE)
+endfunction()
+
 # A configuration only where there is one to choose: with no build type, a
 # single-configuration build has none.
 set(config_option)
@@ -197,10 +206,7 @@ elseif(MODE STREQUAL "build_types")
         endif()
     endforeach()
     # paced.pc names the library of the last install.
-    package_dir(cmake_dir)
-    cmake_path(GET cmake_dir PARENT_PATH libdir)
-    cmake_path(GET libdir PARENT_PATH libdir)
-    set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+    use_installed_pc(libdir)
     foreach(config Debug Release)
         if(NOT config STREQUAL "Debug")
             run(${CMAKE_COMMAND} --install ${BUILD} --config ${config} --component development
@@ -257,10 +263,7 @@ elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
         expect_files(${WORK}/prefix "bin/consumer;lib/libgreeting.so")
     endif()
 elseif(MODE STREQUAL "pkg-config")
-    package_dir(cmake_dir) # <libdir>/cmake/paced
-    cmake_path(GET cmake_dir PARENT_PATH libdir)
-    cmake_path(GET libdir PARENT_PATH libdir)
-    set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+    use_installed_pc(libdir)
     execute_process(COMMAND pkg-config --cflags --libs paced RESULT_VARIABLE result
                     OUTPUT_VARIABLE flags ERROR_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT result EQUAL 0)
