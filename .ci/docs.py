@@ -5,8 +5,9 @@
 written, so that what a reader copies keeps working.
 
 A ```sh block is a command block. Each document's blocks run in order, in a
-scratch clone of this repository of its own, with bash -euo pipefail; the
-word DIR stands for a scratch folder. An HTML comment on the line before a
+scratch clone of this repository of its own in build/docs/, with bash
+-euo pipefail; the word DIR stands for a scratch folder. The documents run
+at the same time, and what each printed is shown when it is done. An HTML comment on the line before a
 block says more:
 
     <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
@@ -15,12 +16,13 @@ block says more:
 
     python3 .ci/docs.py [DOCUMENT...]
 """
+import concurrent.futures
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
+import time
 
 DOCUMENTS = ["README.md", "docs/library.md", "docs/packaging.md", "CONTRIBUTING.md"]
 FENCE = re.compile(r"^```(\w*)\s*$")
@@ -60,39 +62,72 @@ def main():
             if kind == "file":
                 files[said] = text
 
-    ran = skipped = 0
-    for document in documents:
-        commands = [b for b in blocks(document) if b[0] == "sh"]
-        if not commands:
-            continue
-        scratch = tempfile.mkdtemp(prefix="docs-")
-        clone = os.path.join(scratch, "clone")
-        folder = os.path.join(scratch, "dir")
-        os.mkdir(folder)
-        subprocess.run(["git", "clone", "-q", top, clone], check=True)
-        for name, text in files.items():
-            with open(os.path.join(clone, name), "w", encoding="utf-8") as out:
-                out.write(text)
-        for _, text, kind, said, line in commands:
-            where = f"{document}:{line}"
-            if kind == "not run in CI":
-                print(f"docs: {where}: skipped: {said}", flush=True)
-                skipped += 1
-                continue
-            script = re.sub(r"\bDIR\b", folder, text)
-            print(f"docs: {where}: running\n{script}", end="", flush=True)
-            result = subprocess.run(["bash", "-euo", "pipefail", "-c", script], cwd=clone,
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                    stderr=subprocess.STDOUT, text=True)
-            if result.returncode != 0:
-                print(result.stdout)
-                print(f"docs: {where}: failed with {result.returncode}; "
-                      f"the scratch clone is kept in {clone}", file=sys.stderr)
-                return 1
-            ran += 1
-        shutil.rmtree(scratch)
+    results = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(documents)) as pool:
+        running = {pool.submit(run_document, top, document, files): document
+                   for document in documents}
+        for done in concurrent.futures.as_completed(running):
+            document = running[done]
+            results[document] = done.result()
+            print(results[document].output, end="", flush=True)
+    ran = sum(r.ran for r in results.values())
+    skipped = sum(r.skipped for r in results.values())
+    failed = [d for d in documents if not results[d].passed]
+    if failed:
+        print(f"docs: failed in {', '.join(failed)}", file=sys.stderr)
+        return 1
     print(f"docs: {ran} blocks ran, {skipped} skipped")
     return 0
+
+
+class Result:
+    """What running one document's blocks did, and what they printed."""
+
+    def __init__(self):
+        self.ran = self.skipped = 0
+        self.passed = True
+        self.output = ""
+
+
+def run_document(top, document, files):
+    """Runs the command blocks of `document`, in order, in a clone of its own."""
+    result = Result()
+    commands = [b for b in blocks(document) if b[0] == "sh"]
+    if not commands:
+        return result
+    # Below the tree's build folder, so that a compiler cache that takes the
+    # tree's paths relative to it serves the clone's builds too.
+    scratch = os.path.join(top, "build", "docs", document.replace("/", "-"))
+    shutil.rmtree(scratch, ignore_errors=True)
+    clone = os.path.join(scratch, "clone")
+    folder = os.path.join(scratch, "dir")
+    os.makedirs(folder)
+    subprocess.run(["git", "clone", "-q", top, clone], check=True)
+    for name, text in files.items():
+        with open(os.path.join(clone, name), "w", encoding="utf-8") as out:
+            out.write(text)
+    for _, text, kind, said, line in commands:
+        where = f"{document}:{line}"
+        if kind == "not run in CI":
+            result.output += f"docs: {where}: skipped: {said}\n"
+            result.skipped += 1
+            continue
+        script = re.sub(r"\bDIR\b", folder, text)
+        result.output += f"docs: {where}: running\n{script}"
+        start = time.monotonic()
+        run = subprocess.run(["bash", "-euo", "pipefail", "-c", script], cwd=clone,
+                             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, text=True)
+        if run.returncode != 0:
+            result.output += run.stdout
+            result.output += (f"docs: {where}: failed with {run.returncode}; "
+                              f"the scratch clone is kept in {clone}\n")
+            result.passed = False
+            return result
+        result.output += f"docs: {where}: took {time.monotonic() - start:.0f} s\n"
+        result.ran += 1
+    shutil.rmtree(scratch)
+    return result
 
 
 if __name__ == "__main__":
