@@ -72,19 +72,25 @@ void note_failure()
 #endif
 }
 
+// Whether the stream is closed, which then counts as the failure of the
+// call that found it so, as a closed file's EBADF.
+bool refused_as_closed()
+{
+    if (!closed.load())
+        return false;
+    note_failure(EBADF);
+    return true;
+}
+
 // `call` tells whether it failed.
 template <class Call> void checked(Call call)
 {
-    if (closed.load()) {
-        note_failure(EBADF);
+    if (refused_as_closed())
         return;
-    }
     const HeldStream held;
     // A close may have come between the look and the lock.
-    if (closed.load()) {
-        note_failure(EBADF);
+    if (refused_as_closed())
         return;
-    }
     forget_cause();
     if (call() || std::ferror(stdout) != 0)
         note_failure();
