@@ -9,6 +9,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -78,8 +79,17 @@ int main(int argc, char** argv)
         std::perror("throughput: cannot open the null device");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // A tenth of a second a repetition settles every figure here, from the
+    // nanoseconds of jiecheng to the 64 MiB writes; Google Benchmark's half
+    // a second made a run of five repetitions take a minute. A
+    // --benchmark_min_time given comes later and wins.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string min_time = "--benchmark_min_time=0.1";
+    arguments.insert(arguments.empty() ? arguments.end() : arguments.begin() + 1, min_time.data());
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
     // Plain text: the report goes to standard error, often a log.
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
