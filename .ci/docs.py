@@ -5,10 +5,10 @@
 written, so that what a reader copies keeps working.
 
 A ```sh block is a command block. Each document's blocks run in order, in a
-scratch clone of this repository of its own in build/docs/, with bash
--euo pipefail; the word DIR stands for a scratch folder. The documents run
-at the same time, and what each printed is shown when it is done. An HTML comment on the line before a
-block says more:
+scratch clone of this repository of its own in build/docs/, with bash -euo
+pipefail; the word DIR stands for a scratch folder. The documents run at the
+same time, and what each printed is shown when it is done. An HTML comment
+on the line before a block says more:
 
     <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
     <!-- file: NAME -->              the block (of any language) is written to
