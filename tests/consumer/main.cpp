@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
-// Calls every public operation and utility of the library once.
+// Calls every public function of the library once (.ci/interface checks
+// that it does), and exits 1 unless all of its output was written.
 
 #include <paced/paced_output.h>
 #include <paced/utilities.h>
 
 #include "utilities.h"
 
-#if __has_include(<console.h>) || __has_include(<pause.h>) || \
-    __has_include(<paced/console.h>) || __has_include(<paced/pause.h>)
+// Each private header of the library, as .ci/interface checks.
+#if __has_include(<console.h>) || __has_include(<pause.h>) || __has_include(<pause_windows.h>) || \
+    __has_include(<paced/console.h>) || __has_include(<paced/pause.h>) ||                   \
+    __has_include(<paced/pause_windows.h>)
 #error "the library's private headers are on the include path"
 #endif
 
@@ -26,4 +29,7 @@ int main()
     sai(jiecheng(12), 0.0, true);
     say(own_utility(), 0.0, true);
     say_from_shared();
+    if (paced::output_error())
+        return 1;
+    return paced::close_output() ? 1 : 0;
 }
