@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 
 #include <paced/paced_output.h>
 
@@ -156,16 +155,15 @@ void console_forget_error()
 
 namespace paced {
 
-std::error_code output_error()
+int output_errno()
 {
-    const int error = detail::console_error();
-    return error != 0 ? std::error_code(error, std::generic_category()) : std::error_code();
+    return detail::console_error();
 }
 
-std::error_code close_output()
+int close_output_errno()
 {
     detail::console_close();
-    return output_error();
+    return output_errno();
 }
 
 } // namespace paced

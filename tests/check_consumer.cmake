@@ -31,6 +31,10 @@
 #                         library of the last install
 #   MODE=program          the program installed in PREFIX, on the shared library,
 #                         finds it there and in a copy of PREFIX elsewhere
+#   MODE=errors           the consumer's consumer_errors, built on the install in
+#                         PREFIX with its C++ library linked as RUNTIME says (static
+#                         or shared), finds the failure of a full DEVICE and of a
+#                         pipe whose reader has gone equal to its own std::errc
 #   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
 #                         with SYSTEM=ON it must say only -lpaced, the install's
 #                         folders standing in for the system's
@@ -107,6 +111,18 @@ if(TOOLCHAIN)
 else()
     set(find_paced -DCMAKE_PREFIX_PATH=${PREFIX})
 endif()
+
+# MinGW-w64's own DLLs, for a Windows program that links its C++ library
+# dynamically: Wine finds them on its PATH.
+function(mingw_runtime_dirs out)
+    foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CXX} -print-file-name=${dll} OUTPUT_VARIABLE dll
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        cmake_path(GET dll PARENT_PATH dir)
+        list(APPEND dirs "Z:${dir}")
+    endforeach()
+    set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
 
 if(MODE STREQUAL "install")
     # Made anew, so that no file of an earlier install can pass for this one's.
@@ -262,6 +278,32 @@ elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
     else()
         expect_files(${WORK}/prefix "bin/consumer;lib/libgreeting.so")
     endif()
+elseif(MODE STREQUAL "errors")
+    # The toolchain's own way, or the other one.
+    set(runtime)
+    if(RUNTIME STREQUAL "shared" AND CRLF)
+        set(runtime -DCMAKE_EXE_LINKER_FLAGS=)
+        mingw_runtime_dirs(runtime_dirs)
+    elseif(RUNTIME STREQUAL "static" AND NOT CRLF)
+        set(runtime "-DCMAKE_EXE_LINKER_FLAGS=-static-libstdc++ -static-libgcc")
+    endif()
+    run(${configure} ${find_paced} ${runtime})
+    run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option} --target consumer_errors)
+    file(GLOB_RECURSE program ${WORK}/build/consumer_errors ${WORK}/build/consumer_errors.exe)
+    string(REPLACE "|" ";" emulator "${EMULATOR}")
+    if(EMULATOR)
+        list(PREPEND runtime_dirs "Z:${PREFIX}/bin")
+        set(ENV{WINEPATH} "${runtime_dirs}")
+    endif()
+    foreach(failure "full;${DEVICE}" pipe)
+        execute_process(COMMAND ${emulator} ${program} ${failure} RESULT_VARIABLE result
+                        OUTPUT_QUIET ERROR_VARIABLE errors)
+        if(NOT result EQUAL 0)
+            string(REPLACE ";" " " failure "${failure}")
+            message(FATAL_ERROR "consumer_errors ${failure} ended with ${result}: ${errors}")
+        endif()
+    endforeach()
+    return()
 elseif(MODE STREQUAL "pkg-config")
     use_installed_pc(libdir)
     execute_process(COMMAND pkg-config --cflags --libs paced RESULT_VARIABLE result
@@ -284,12 +326,7 @@ elseif(MODE STREQUAL "pkg-config")
         set(greeting ${out}/greeting.dll)
         set(program ${out}/consumer.exe)
         set(link)
-        foreach(dll libstdc++-6.dll libwinpthread-1.dll)
-            execute_process(COMMAND ${CXX} -print-file-name=${dll} OUTPUT_VARIABLE dll
-                            OUTPUT_STRIP_TRAILING_WHITESPACE)
-            cmake_path(GET dll PARENT_PATH dir)
-            list(APPEND runtime_dirs "Z:${dir}")
-        endforeach()
+        mingw_runtime_dirs(runtime_dirs)
     else()
         set(greeting ${out}/libgreeting.so)
         set(program ${out}/consumer)

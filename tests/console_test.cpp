@@ -197,7 +197,10 @@ TEST_F(Console, NoFailureIsToldAsNone)
 {
     const StdoutCapture capture;
     say("kept", 0.0, true);
-    EXPECT_FALSE(paced::output_error());
+    // The empty error code itself, which an error code of 0 in another
+    // category is not.
+    EXPECT_EQ(paced::output_error(), std::error_code());
+    EXPECT_EQ(paced::output_errno(), 0);
 }
 
 TEST_F(Console, AFailedLineBufferedWriteIsKept)

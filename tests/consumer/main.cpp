@@ -29,7 +29,8 @@ int main()
     sai(jiecheng(12), 0.0, true);
     say(own_utility(), 0.0, true);
     say_from_shared();
-    if (paced::output_error())
+    // As a number, then as the error code that the header makes of it.
+    if (paced::output_errno() != 0 || paced::output_error())
         return 1;
-    return paced::close_output() ? 1 : 0;
+    return paced::close_output() || paced::close_output_errno() != 0 ? 1 : 0;
 }

@@ -57,18 +57,40 @@ PACED_API void sab(bool value, double seconds, bool newline);
 namespace paced {
 
 // The first failure of the operations' output, as the errno it set, or EIO
-// for one that set none; an empty error_code while every byte has been
-// written. It stays for the life of the process, whichever thread failed.
-PACED_API std::error_code output_error();
+// for one that set none; 0 while every byte has been written. It stays for
+// the life of the process, whichever thread failed.
+PACED_API int output_errno();
 
 // Closes standard output, so that a failure that shows only then, such as
 // one of the system's close, is counted too, as is one of the caller's own
-// writes that set std::ferror(stdout), and returns output_error(). A program
+// writes that set std::ferror(stdout), and returns output_errno(). A program
 // calls it last, to learn whether all of its output was written. A second
-// call closes nothing and returns output_error(). After the close, each
+// call closes nothing and returns output_errno(). After the close, each
 // operation writes nothing, counts EBADF as its failure and still makes its
 // pauses; the caller's own writes must not follow it.
-PACED_API std::error_code close_output();
+PACED_API int close_output_errno();
+
+// The same as std::error_code in the generic category, or an empty one for
+// no failure. They are made here, in the caller, so that they compare with
+// the caller's std::errc however each side links the C++ library (a DLL
+// with its own copy has its own generic category); the inline namespace
+// keeps them apart from the functions of these names that version 1.1 of
+// the shared library exports.
+inline namespace in_caller {
+
+inline std::error_code output_error()
+{
+    const int error = output_errno();
+    return error != 0 ? std::error_code(error, std::generic_category()) : std::error_code();
+}
+
+inline std::error_code close_output()
+{
+    const int error = close_output_errno();
+    return error != 0 ? std::error_code(error, std::generic_category()) : std::error_code();
+}
+
+} // namespace in_caller
 
 } // namespace paced
 
