@@ -74,8 +74,9 @@ foreach(form system relocatable)
             set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
         endif()
     endforeach()
-    # Each configuration names its own library, libpacedd for Debug.
-    set(paced_pc_library "$<TARGET_FILE_BASE_NAME:paced_${paced_kind}>")
+    # Each configuration names its own library, libpacedd for Debug; a DLL,
+    # its import library.
+    set(paced_pc_library "$<TARGET_LINKER_FILE_BASE_NAME:paced_${paced_kind}>")
     configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in pkgconfig-${form}/paced.pc.in @ONLY)
     file(GENERATE OUTPUT pkgconfig-${form}/$<CONFIG>/paced.pc
          INPUT ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-${form}/paced.pc.in)
@@ -98,6 +99,14 @@ if(TARGET 250527)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
+# A Windows user reads no manual page: a text of what the program does and
+# how to link the library, with the line ends of Windows.
+if(WIN32)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
+                   ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            COMPONENT licence)
+endif()
 
 # The manual page and the Debian documents, compressed as Debian asks.
 if(NOT WIN32)

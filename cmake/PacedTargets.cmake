@@ -37,11 +37,13 @@ function(paced_target_defaults target)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
     paced_msvc_frontend(msvc)
     if(msvc)
-        target_compile_options(${target} PRIVATE /W4 /permissive-)
+        set(warnings /W4 /permissive-)
     else()
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion
-                               -Wsign-conversion -Wshadow -Wold-style-cast)
+        set(warnings -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+                     -Wold-style-cast)
     endif()
+    # The C++ alone: a Windows target's version resource is compiled too.
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${warnings}>")
     if(PACED_SANITIZE STREQUAL "address")
         if(msvc)
             target_compile_options(${target} PRIVATE /fsanitize=address)
@@ -57,16 +59,17 @@ function(paced_target_defaults target)
         message(FATAL_ERROR "PACED_SANITIZE is address, thread or empty, not '${PACED_SANITIZE}'")
     endif()
     if(sanitizers)
-        target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer)
+        target_compile_options(${target} PRIVATE
+                               "$<$<COMPILE_LANGUAGE:CXX>:${sanitizers};-fno-omit-frame-pointer>")
         target_link_options(${target} PRIVATE ${sanitizers})
     endif()
     # On the targets, so that a distribution's own flags, which come in
     # CMAKE_CXX_FLAGS from CXXFLAGS and the linker's from LDFLAGS, add to
     # them; fortifying needs an optimized build.
     if(PACED_HARDENING AND NOT msvc)
-        target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat
-                               -Werror=format-security
-                               $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+        set(hardening -fstack-protector-strong -Wformat -Werror=format-security
+                      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+        target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${hardening}>")
         target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
     endif()
     # A PE file holds the time it was linked; it is the release's instead.
