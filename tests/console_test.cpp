@@ -23,10 +23,23 @@
 #include "stdout_capture.h"
 #include "support/files.h"
 
+namespace {
+
+// The calls that reach standard output while this is set, counted where
+// the linker sends them to the stand-ins below.
+bool counting_stream_calls = false;
+int stream_calls = 0;
+
+} // namespace
+
 #ifdef PACED_WRAP_STDIO
 namespace {
 
 bool fail_without_cause = false;
+
+// A close of standard output that closes it and then fails with EIO, as
+// the system's close may after a clean flush.
+bool fail_close = false;
 
 // A flush of standard output that fails, held after it returns and before
 // its caller looks at the stream, until another thread's call is done or
@@ -39,24 +52,40 @@ bool other_call_done = false;
 
 } // namespace
 
-// The linker sends the library's calls of fwrite and fflush here, so that a
-// write can fail as no real file makes it fail (short, with no errno), and
-// a failed flush can be held where another thread could come between it
-// and its check.
+// The linker sends the library's calls of fwrite, fflush and fclose here,
+// so that a write can fail as no real file makes it fail (short, with no
+// errno), a failed flush can be held where another thread could come
+// between it and its check, a close can fail after a clean flush, and the
+// calls that reach a closed stream are counted.
 // NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" std::size_t __real_fwrite(const void* data, std::size_t size, std::size_t count,
                                      std::FILE* stream);
 extern "C" std::size_t __wrap_fwrite(const void* data, std::size_t size, std::size_t count,
                                      std::FILE* stream)
 {
+    if (stream == stdout && counting_stream_calls)
+        ++stream_calls;
     if (fail_without_cause && stream == stdout)
         return 0;
     return __real_fwrite(data, size, count, stream);
 }
 
+extern "C" int __real_fclose(std::FILE* stream);
+extern "C" int __wrap_fclose(std::FILE* stream)
+{
+    const int result = __real_fclose(stream);
+    if (fail_close && stream == stdout) {
+        errno = EIO;
+        return EOF;
+    }
+    return result;
+}
+
 extern "C" int __real_fflush(std::FILE* stream);
 extern "C" int __wrap_fflush(std::FILE* stream)
 {
+    if (stream == stdout && counting_stream_calls)
+        ++stream_calls;
     const int result = __real_fflush(stream);
     if (result != 0 && stream == stdout && hold_failed_flush.exchange(false)) {
         const int cause = errno;
@@ -235,6 +264,22 @@ TEST_F(Console, AFailureThatShowsOnlyAtTheCloseIsTold)
         testing::ExitedWithCode(0), "");
 }
 
+TEST_F(Console, AFailureOfTheCloseItselfIsTold)
+{
+#ifndef PACED_WRAP_STDIO
+    GTEST_SKIP() << "the linker here cannot stand in for fclose";
+#else
+    EXPECT_EXIT(
+        {
+            const StdoutCapture capture;
+            say("written", 0.0, true);
+            fail_close = true;
+            exit_with(paced::close_output() == std::errc::io_error && paced::output_errno() == EIO);
+        },
+        testing::ExitedWithCode(0), "");
+#endif
+}
+
 TEST_F(Console, AFailureOfTheCallersOwnWriteIsTold)
 {
     // The caller's flush fails and drops what it held, so the close itself
@@ -281,8 +326,14 @@ TEST_F(Console, EveryWriteAfterTheCloseFailsAsOnAClosedFile)
             // stream could pass.
             say("", 0.0, false);
             const std::error_code late = paced::output_error();
+            // None of them touches the closed stream, which C leaves
+            // undefined.
+            counting_stream_calls = true;
             say("late", 0.0, true);
-            exit_with(closed && late == std::errc::bad_file_descriptor &&
+            ysay("typed", 0.0, true);
+            sai(1, 0.0, true);
+            const bool untouched = stream_calls == 0;
+            exit_with(closed && late == std::errc::bad_file_descriptor && untouched &&
                       capture.contents().empty());
         },
         testing::ExitedWithCode(0), "");
