@@ -68,8 +68,9 @@ public:
     }
 
 private:
-    void* timer_ = nullptr; // a HANDLE, once made
-    bool timer_tried_ = false;
+    // Unused where the tests stand in for the Windows pause.
+    [[maybe_unused]] void* timer_ = nullptr; // a HANDLE, once made
+    [[maybe_unused]] bool timer_tried_ = false;
     Waits waits_;
 #endif
 };

@@ -40,11 +40,13 @@
 #                         folders standing in for the system's
 #
 # GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN configure the consumer as the
-# library was, and CONFIG (when given) is the configuration it is built and
+# library was (CXX_OPTIONS, joined by |, are what CXX needs besides when it is
+# called by hand), and CONFIG (when given) is the configuration it is built and
 # installed in; EMULATOR (its words joined by |) runs what it builds, and
 # CRLF=ON expects the line ends of Windows.
 cmake_minimum_required(VERSION 3.25)
 
+string(REPLACE "|" ";" cxx_options "${CXX_OPTIONS}")
 set(consumer_source ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -116,9 +118,17 @@ endif()
 # dynamically: Wine finds them on its PATH.
 function(mingw_runtime_dirs out)
     foreach(dll libstdc++-6.dll libwinpthread-1.dll)
-        execute_process(COMMAND ${CXX} -print-file-name=${dll} OUTPUT_VARIABLE dll
-                        OUTPUT_STRIP_TRAILING_WHITESPACE)
-        cmake_path(GET dll PARENT_PATH dir)
+        execute_process(COMMAND ${CXX} ${cxx_options} -print-file-name=${dll}
+                        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        # Clang finds the GCC's own only in the folders it is given.
+        foreach(option IN LISTS cxx_options)
+            if(NOT IS_ABSOLUTE "${path}" AND option MATCHES "^-L(.+)$")
+                if(EXISTS ${CMAKE_MATCH_1}/${dll})
+                    set(path ${CMAKE_MATCH_1}/${dll})
+                endif()
+            endif()
+        endforeach()
+        cmake_path(GET path PARENT_PATH dir)
         list(APPEND dirs "Z:${dir}")
     endforeach()
     set(${out} ${dirs} PARENT_SCOPE)
@@ -279,15 +289,21 @@ elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
         expect_files(${WORK}/prefix "bin/consumer;lib/libgreeting.so")
     endif()
 elseif(MODE STREQUAL "errors")
-    # The toolchain's own way, or the other one.
+    # The toolchain's own way, or the other one: for Windows, its link flags
+    # but -static.
     set(runtime)
-    if(RUNTIME STREQUAL "shared" AND CRLF)
-        set(runtime -DCMAKE_EXE_LINKER_FLAGS=)
-        mingw_runtime_dirs(runtime_dirs)
-    elseif(RUNTIME STREQUAL "static" AND NOT CRLF)
+    if(RUNTIME STREQUAL "static" AND NOT CRLF)
         set(runtime "-DCMAKE_EXE_LINKER_FLAGS=-static-libstdc++ -static-libgcc")
     endif()
     run(${configure} ${find_paced} ${runtime})
+    if(RUNTIME STREQUAL "shared" AND CRLF)
+        load_cache(${WORK}/build READ_WITH_PREFIX cached_ CMAKE_EXE_LINKER_FLAGS)
+        separate_arguments(flags UNIX_COMMAND "${cached_CMAKE_EXE_LINKER_FLAGS}")
+        list(REMOVE_ITEM flags -static)
+        list(JOIN flags " " flags)
+        run(${configure} ${find_paced} "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
+        mingw_runtime_dirs(runtime_dirs)
+    endif()
     run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option} --target consumer_errors)
     file(GLOB_RECURSE program ${WORK}/build/consumer_errors ${WORK}/build/consumer_errors.exe)
     string(REPLACE "|" ";" emulator "${EMULATOR}")
@@ -332,10 +348,10 @@ elseif(MODE STREQUAL "pkg-config")
         set(program ${out}/consumer)
         set(link -Wl,-rpath,${out} -Wl,-rpath,${libdir})
     endif()
-    run(${CXX} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp -o ${greeting} ${flags}
-        ${link})
-    run(${CXX} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp -o ${program}
-        ${greeting} ${flags} ${link})
+    run(${CXX} ${cxx_options} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp
+        -o ${greeting} ${flags} ${link})
+    run(${CXX} ${cxx_options} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp
+        -o ${program} ${greeting} ${flags} ${link})
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()
