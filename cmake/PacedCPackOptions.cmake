@@ -7,9 +7,3 @@
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_PACED_SOURCE_DATE_EPOCH})
 endif()
-if(CPACK_GENERATOR STREQUAL "DEB")
-    # One package for each of these; the licence is in each one's copyright.
-    set(CPACK_COMPONENTS_ALL program runtime development)
-    # Each package has a synopsis of its own, its description's first line.
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_DEFAULT_PACKAGE_DESCRIPTION_SUMMARY}")
-endif()

@@ -6,10 +6,8 @@
 # Every installed file finds the others relative to itself, so the install
 # works from any prefix.
 #
-# Components: "program", "runtime" (the shared library itself) and
-# "development" (all a build needs), one Debian package each, and
-# "licence". The Debian packages' own documents (copyright, changelog.gz)
-# come only with a component install, which is how the packages are made.
+# Components: "program", "runtime" (the shared library itself),
+# "development" (all a build needs) and "licence", for an install of a part.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -108,14 +106,9 @@ if(WIN32)
             COMPONENT licence)
 endif()
 
-# The manual page and the Debian documents, compressed as Debian asks.
+# The manual page, compressed as Debian asks.
 if(NOT WIN32)
     find_program(PACED_GZIP gzip)
-    function(paced_gzip source output)
-        add_custom_command(OUTPUT ${output}
-            COMMAND ${PACED_GZIP} -9n -c ${source} > ${output}
-            DEPENDS ${source} COMMENT "Compressing ${source}" VERBATIM)
-    endfunction()
     # The manual page as installed names the release and the include folder
     # that this build installs to.
     file(READ ${PROJECT_SOURCE_DIR}/docs/250527.1 paced_page)
@@ -128,28 +121,19 @@ if(NOT WIN32)
     file(GENERATE OUTPUT ${paced_page_file} CONTENT "${paced_page}")
     if(PACED_GZIP)
         set(paced_manual ${CMAKE_CURRENT_BINARY_DIR}/250527.1.gz)
-        set(paced_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-        paced_gzip(${paced_page_file} ${paced_manual})
-        paced_gzip(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${paced_changelog})
-        add_custom_target(paced_docs ALL DEPENDS ${paced_manual} ${paced_changelog})
+        add_custom_command(OUTPUT ${paced_manual}
+            COMMAND ${PACED_GZIP} -9n -c ${paced_page_file} > ${paced_manual}
+            DEPENDS ${paced_page_file} COMMENT "Compressing the manual page" VERBATIM)
+        add_custom_target(paced_docs ALL DEPENDS ${paced_manual})
         # Made with the program, so that an install after building the
-        # program alone finds them.
+        # program alone finds it.
         if(TARGET 250527)
             add_dependencies(250527 paced_docs)
         endif()
     else()
         set(paced_manual ${paced_page_file})
-        set(paced_changelog)
     endif()
     if(TARGET 250527)
         install(FILES ${paced_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
     endif()
-    set(paced_debian_docs ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${paced_changelog})
-    install(FILES ${paced_debian_docs} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/paced
-        COMPONENT program EXCLUDE_FROM_ALL)
-    install(FILES ${paced_debian_docs} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libpaced-dev
-        COMPONENT development EXCLUDE_FROM_ALL)
-    install(FILES ${paced_debian_docs}
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libpaced${PROJECT_VERSION_MAJOR}
-        COMPONENT runtime EXCLUDE_FROM_ALL)
 endif()

@@ -46,67 +46,6 @@ function(paced_tar_gz out folder)
     file(RENAME "${out}.tar.gz" "${out}")
 endfunction()
 
-# Installed-Size as dpkg-gencontrol computes it (deb-substvars(5)): each
-# regular file and symlink in whole KiB, rounded up, and 1 for each other
-# object, the package's root folder included.
-function(paced_installed_size out root)
-    set(size 1)
-    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
-    foreach(entry IN LISTS entries)
-        if(IS_SYMLINK "${entry}")
-            file(READ_SYMLINK "${entry}" target)
-            string(LENGTH "${target}" bytes)
-        elseif(IS_DIRECTORY "${entry}")
-            math(EXPR size "${size} + 1")
-            continue()
-        else()
-            file(SIZE "${entry}" bytes)
-        endif()
-        math(EXPR size "${size} + (${bytes} + 1023) / 1024")
-    endforeach()
-    set(${out} ${size} PARENT_SCOPE)
-endfunction()
-
-function(paced_repack_deb deb work)
-    file(MAKE_DIRECTORY "${work}/control" "${work}/data")
-    paced_run(${CMAKE_COMMAND} -E chdir "${work}" ${CPACK_PACED_AR} x "${deb}")
-    paced_run(tar -C "${work}/control" -xzf "${work}/control.tar.gz")
-    paced_run(tar -C "${work}/data" -xzf "${work}/data.tar.gz")
-    # CPack calls ldconfig from maintainer scripts of its own; in Debian the
-    # ldconfig trigger does that, with no script.
-    if(EXISTS "${work}/control/triggers")
-        file(REMOVE "${work}/control/postinst" "${work}/control/postrm")
-    endif()
-    # dpkg-gencontrol counts the package's DEBIAN/ folder as it stands when
-    # it runs: the folder and the control files made before it (shlibs,
-    # symbols, triggers), but not the control file it writes, nor the
-    # md5sums made after it.
-    paced_installed_size(size "${work}/data")
-    file(GLOB extras "${work}/control/*")
-    list(FILTER extras EXCLUDE REGEX "/(control|md5sums)$")
-    math(EXPR size "${size} + 1")
-    foreach(extra IN LISTS extras)
-        file(SIZE "${extra}" bytes)
-        math(EXPR size "${size} + (${bytes} + 1023) / 1024")
-    endforeach()
-    file(READ "${work}/control/control" control)
-    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control
-           "${control}")
-    if(control MATCHES "(^|\n)Package: ([^\n]+)" AND CMAKE_MATCH_2 IN_LIST CPACK_PACED_MULTIARCH_SAME)
-        string(REGEX REPLACE "(^|\n)(Architecture: [^\n]+\n)" "\\1\\2Multi-Arch: same\n" control
-               "${control}")
-    endif()
-    file(WRITE "${work}/control/control" "${control}")
-    paced_normalize_modes("${work}/control")
-    file(GLOB members RELATIVE "${work}/control" "${work}/control/*")
-    list(TRANSFORM members PREPEND ./)
-    paced_tar_gz("${work}/control.tar.gz" "${work}/control" ${members})
-    file(REMOVE "${deb}")
-    # Deterministic: members 0644, owned by root, at time 0, in this order.
-    paced_run(${CPACK_PACED_AR} rcD "${deb}" "${work}/debian-binary" "${work}/control.tar.gz"
-              "${work}/data.tar.gz")
-endfunction()
-
 function(paced_repack_archive archive work)
     file(MAKE_DIRECTORY "${work}")
     paced_run(${CMAKE_COMMAND} -E chdir "${work}" ${CMAKE_COMMAND} -E tar xf "${archive}")
@@ -144,9 +83,7 @@ if(CPACK_PACKAGE_FILES)
         endif()
         set(work "${CPACK_TOPLEVEL_DIRECTORY}/repack/${name}")
         file(REMOVE_RECURSE "${work}")
-        if(package MATCHES "\\.deb$")
-            paced_repack_deb("${package}" "${work}")
-        elseif(package MATCHES "\\.(tar\\.gz|zip)$")
+        if(package MATCHES "\\.(tar\\.gz|zip)$")
             paced_repack_archive("${package}" "${work}")
         endif()
         file(REMOVE_RECURSE "${work}")

@@ -46,7 +46,7 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
     set(PACED_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
-    paced_changelog_time(PACED_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
+    paced_changelog_time(PACED_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/debian/changelog)
 endif()
 
 # PACED_RELEASE_DATE: the same time as a day, 2026-12-20, which CMake's
