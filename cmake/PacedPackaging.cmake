@@ -10,12 +10,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 # The same source gives the same bytes: every time stamp is the release's,
-# modes are the same whatever the umask, and the packages' members go in in
-# sorted order (see PacedNormalize.cmake).
+# and what CPack leaves to the machine is set after it (see
+# PacedNormalize.cmake).
 set(CPACK_PACED_SOURCE_DATE_EPOCH ${PACED_SOURCE_DATE_EPOCH})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
-set(CPACK_PACED_AR "${CMAKE_AR}")
 
 # The source package is the tracked files alone, packed by git.
 set(CPACK_SOURCE_GENERATOR External)
