@@ -47,6 +47,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" cxx_options "${CXX_OPTIONS}")
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(consumer_source ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -132,6 +133,15 @@ function(mingw_runtime_dirs out)
         list(APPEND dirs "Z:${dir}")
     endforeach()
     set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# A DLL of the library is found on Wine's PATH, as on Windows, and so are the
+# folders given.
+function(wine_path)
+    if(EMULATOR AND PREFIX)
+        set(dirs "Z:${PREFIX}/bin" ${ARGN})
+        set(ENV{WINEPATH} "${dirs}")
+    endif()
 endfunction()
 
 if(MODE STREQUAL "install")
@@ -306,11 +316,7 @@ elseif(MODE STREQUAL "errors")
     endif()
     run(${CMAKE_COMMAND} --build ${WORK}/build ${config_option} --target consumer_errors)
     file(GLOB_RECURSE program ${WORK}/build/consumer_errors ${WORK}/build/consumer_errors.exe)
-    string(REPLACE "|" ";" emulator "${EMULATOR}")
-    if(EMULATOR)
-        list(PREPEND runtime_dirs "Z:${PREFIX}/bin")
-        set(ENV{WINEPATH} "${runtime_dirs}")
-    endif()
+    wine_path(${runtime_dirs})
     foreach(failure "full;${DEVICE}" pipe)
         execute_process(COMMAND ${emulator} ${program} ${failure} RESULT_VARIABLE result
                         OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -357,12 +363,7 @@ else()
 endif()
 
 file(GLOB_RECURSE consumer ${WORK}/build/consumer ${WORK}/build/consumer.exe)
-string(REPLACE "|" ";" emulator "${EMULATOR}")
-# A DLL of the library is found on Wine's PATH, as on Windows.
-if(EMULATOR AND PREFIX)
-    list(PREPEND runtime_dirs "Z:${PREFIX}/bin")
-    set(ENV{WINEPATH} "${runtime_dirs}")
-endif()
+wine_path(${runtime_dirs})
 # Compared in hex: CMake drops carriage returns from the text it reads.
 execute_process(COMMAND ${emulator} ${consumer} RESULT_VARIABLE result
                 OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)

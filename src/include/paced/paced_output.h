@@ -86,8 +86,8 @@ inline std::error_code output_error()
 
 inline std::error_code close_output()
 {
-    const int error = close_output_errno();
-    return error != 0 ? std::error_code(error, std::generic_category()) : std::error_code();
+    close_output_errno();
+    return output_error();
 }
 
 } // namespace in_caller
