@@ -12,7 +12,7 @@
 #   .zip:    the times are written in the local time zone, and the folders'
 #            modes follow the umask; strip-nondeterminism, Debian's tool for
 #            archives, sets both.
-# The source archive is git's, with git's modes and the commit's time.
+# The source archive is packed alike by PacedSourceArchive.cmake.
 
 function(paced_run)
     execute_process(COMMAND ${ARGV} RESULT_VARIABLE result ERROR_VARIABLE error)

@@ -3,8 +3,9 @@
 # PACED_SOURCE_DATE_EPOCH: the release's time, in seconds since 1970, which
 # every time stamp of a build and its packages takes, so that the same
 # source gives the same bytes. It is SOURCE_DATE_EPOCH when the environment
-# sets it when configuring, and otherwise the date of the newest entry of
-# the Debian changelog, a time the project itself keeps.
+# sets it when configuring (as dpkg-buildpackage does, from the Debian
+# changelog), and otherwise 00:00 UTC of the newest release's date in
+# CHANGELOG.md, so that only an upstream release moves it.
 
 # Days from 1970-01-01 to the given day of the proleptic Gregorian calendar.
 function(paced_days_since_1970 out year month day)
@@ -23,20 +24,17 @@ function(paced_days_since_1970 out year month day)
     set(${out} ${days} PARENT_SCOPE)
 endfunction()
 
+# The date of the newest release, "## X.Y.Z (YYYY-MM-DD)", below any
+# "## Unreleased" section: the release's time, .ci/versions reads it alike.
 function(paced_changelog_time out changelog)
-    file(STRINGS ${changelog} trailers REGEX "^ -- ")
-    list(GET trailers 0 newest)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    if(NOT newest MATCHES
-       "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
-        message(FATAL_ERROR "${changelog}: no date in '${newest}'")
+    file(STRINGS ${changelog} sections REGEX "^## ")
+    list(FILTER sections EXCLUDE REGEX "^## Unreleased$")
+    list(GET sections 0 newest)
+    if(NOT newest MATCHES "^## [0-9]+\\.[0-9]+\\.[0-9]+ \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+        message(FATAL_ERROR "${changelog}: the newest release is '${newest}', not '## X.Y.Z (YYYY-MM-DD)'")
     endif()
-    list(FIND months ${CMAKE_MATCH_2} month)
-    math(EXPR month "${month} + 1")
-    paced_days_since_1970(days ${CMAKE_MATCH_3} ${month} ${CMAKE_MATCH_1})
-    math(EXPR seconds "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60
-                       + ${CMAKE_MATCH_6}
-                       - (${CMAKE_MATCH_7}1) * (${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+    paced_days_since_1970(days ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+    math(EXPR seconds "${days} * 86400")
     set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
 
@@ -46,7 +44,7 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
     set(PACED_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
-    paced_changelog_time(PACED_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/debian/changelog)
+    paced_changelog_time(PACED_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 endif()
 
 # PACED_RELEASE_DATE: the same time as a day, 2026-12-20, which CMake's

@@ -37,13 +37,16 @@
 #                         pipe whose reader has gone equal to its own std::errc
 #   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
 #                         with SYSTEM=ON it must say only -lpaced, the install's
-#                         folders standing in for the system's
+#                         folders standing in for the system's; with STATIC=ON,
+#                         what `pkg-config --static` says, linked -static, its
+#                         shared library's code in the program
 #
 # GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN configure the consumer as the
 # library was (CXX_OPTIONS, joined by |, are what CXX needs besides when it is
 # called by hand), and CONFIG (when given) is the configuration it is built and
 # installed in; EMULATOR (its words joined by |) runs what it builds, and
-# CRLF=ON expects the line ends of Windows.
+# CRLF=ON expects the line ends of Windows, whose programs' imports OBJDUMP
+# reads.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" cxx_options "${CXX_OPTIONS}")
@@ -328,7 +331,11 @@ elseif(MODE STREQUAL "errors")
     return()
 elseif(MODE STREQUAL "pkg-config")
     use_installed_pc(libdir)
-    execute_process(COMMAND pkg-config --cflags --libs paced RESULT_VARIABLE result
+    set(static)
+    if(STATIC)
+        set(static --static)
+    endif()
+    execute_process(COMMAND pkg-config ${static} --cflags --libs paced RESULT_VARIABLE result
                     OUTPUT_VARIABLE flags ERROR_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "pkg-config failed: ${flags}")
@@ -354,10 +361,28 @@ elseif(MODE STREQUAL "pkg-config")
         set(program ${out}/consumer)
         set(link -Wl,-rpath,${out} -Wl,-rpath,${libdir})
     endif()
-    run(${CXX} ${cxx_options} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp
-        -o ${greeting} ${flags} ${link})
-    run(${CXX} ${cxx_options} -std=c++17 ${consumer_source}/main.cpp ${consumer_source}/own.cpp
-        -o ${program} ${greeting} ${flags} ${link})
+    if(STATIC)
+        # A static program links no shared library; what the consumer's
+        # holds is compiled into it, and the program must need no DLL or
+        # shared object of the library's.
+        run(${CXX} ${cxx_options} -std=c++17 -static ${consumer_source}/main.cpp
+            ${consumer_source}/own.cpp ${consumer_source}/shared.cpp -o ${program} ${flags})
+        if(CRLF)
+            execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE needed)
+            set(needed_pattern "DLL Name: [^\n]*paced")
+        else()
+            execute_process(COMMAND readelf -d ${program} OUTPUT_VARIABLE needed)
+            set(needed_pattern "NEEDED")
+        endif()
+        if(needed MATCHES "${needed_pattern}")
+            message(FATAL_ERROR "${program}, linked -static with '${flags}', needs:\n${needed}")
+        endif()
+    else()
+        run(${CXX} ${cxx_options} -std=c++17 -shared -fPIC ${consumer_source}/shared.cpp
+            -o ${greeting} ${flags} ${link})
+        run(${CXX} ${cxx_options} -std=c++17 ${consumer_source}/main.cpp
+            ${consumer_source}/own.cpp -o ${program} ${greeting} ${flags} ${link})
+    endif()
 else()
     message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

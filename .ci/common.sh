@@ -1,0 +1,21 @@
+# SPDX-FileCopyrightText: 2026 The paced authors
+# SPDX-License-Identifier: MIT
+# Sourced by the scripts of .ci/, from the top of the tree: what several of
+# them read or refuse alike.
+
+# The project's version, X.Y.Z, from CMakeLists.txt.
+paced_version() {
+    sed -n 's/^project(paced VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
+}
+
+# The packages are made of the commit checked out (git archive HEAD), so a
+# change not yet committed would go into none of them, or into some only.
+require_committed() {
+    local changed
+    changed=$(git status --porcelain --untracked-files=no)
+    [[ -z $changed ]] && return
+    echo "$1: the packages are made of the commit checked out, and these tracked files" \
+        "have changes that it lacks; commit them first:" >&2
+    echo "$changed" >&2
+    exit 1
+}
