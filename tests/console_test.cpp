@@ -258,8 +258,11 @@ TEST_F(Console, AFailureThatShowsOnlyAtTheCloseIsTold)
             const StdoutCapture capture(Capture::full);
             std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
             paced::detail::console_write("buffered");
-            exit_with(!paced::output_error() &&
-                      paced::close_output() == std::errc::no_space_on_device);
+            const bool none_before = !paced::output_error();
+            // The close's own number, which the error code is not made of.
+            const int closed = paced::close_output_errno();
+            exit_with(none_before && closed == ENOSPC &&
+                      paced::output_error() == std::errc::no_space_on_device);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -274,7 +277,9 @@ TEST_F(Console, AFailureOfTheCloseItselfIsTold)
             const StdoutCapture capture;
             say("written", 0.0, true);
             fail_close = true;
-            exit_with(paced::close_output() == std::errc::io_error && paced::output_errno() == EIO);
+            const int closed = paced::close_output_errno();
+            exit_with(closed == EIO && paced::output_errno() == EIO &&
+                      paced::output_error() == std::errc::io_error);
         },
         testing::ExitedWithCode(0), "");
 #endif
