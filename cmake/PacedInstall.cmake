@@ -102,8 +102,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 if(WIN32)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
                    ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
-            COMPONENT licence)
+    # At the top, where the user of an archive unpacked looks first.
+    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT licence)
 endif()
 
 # The manual page, compressed as Debian asks.
