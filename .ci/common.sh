@@ -19,3 +19,13 @@ require_committed() {
     echo "$changed" >&2
     exit 1
 }
+
+# In CI (CI=true) a warning fails every build: the presets', the packages',
+# and those that the tests and the documents' commands make, which all take
+# CXXFLAGS when first configured, hence --fresh in ci_configure_options,
+# and so compile alike, for the compiler cache.
+ci_configure_options=()
+if [[ "${CI:-}" == true ]]; then
+    [[ " ${CXXFLAGS:-} " == *" -Werror "* ]] || export CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }-Werror"
+    ci_configure_options+=(--fresh)
+fi

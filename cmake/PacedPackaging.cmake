@@ -20,7 +20,7 @@ set(CPACK_SOURCE_GENERATOR External)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PROJECT_VERSION})
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)
 set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-# What differs from one generator to the next.
+# The release's time for every generator, where the environment sets none.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
 
 # Each archive's name says what can link it: the system, the processor and,

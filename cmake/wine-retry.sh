@@ -42,7 +42,8 @@ run() {
 }
 
 run "$@"
-if [[ $status -ne 0 && ! -s /dev/fd/$out ]]; then
+# Not a run that hung and was ended: a second would outlast ctest's limit.
+if [[ $status -ne 0 && $status -ne 124 && $status -ne 137 && ! -s /dev/fd/$out ]]; then
     {
         echo "wine-retry: printed nothing and ended with $status, so run once more: $*"
         sed 's/^/    /' <&"$err"

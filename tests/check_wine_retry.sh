@@ -35,6 +35,12 @@ out=$(bash "$script" "$work/log" sh -c 'echo printed; exit 3' 2>/dev/null)
 out=$(WINE_RETRY_LIMIT=1 bash "$script" "$work/log" sh -c 'echo so far; sleep 30' 2>"$work/err")
 [[ $? -eq 124 && $out == "so far" ]] || fail "a run that hangs is ended, and shows what it printed"
 grep -q "ended after 1 s" "$work/err" || fail "and says that it was ended"
+# One that hangs silently is ended once, not run again past ctest's limit.
+: >"$work/hang-log"
+start=$SECONDS
+WINE_RETRY_LIMIT=2 bash "$script" "$work/hang-log" sleep 30 2>/dev/null
+[[ $? -eq 124 && ! -s $work/hang-log && $((SECONDS - start)) -lt 4 ]] ||
+    fail "a run that hangs silently is run again"
 
 bash "$script" "$work/log" sleep 30 &
 sleep 1
