@@ -82,12 +82,17 @@ function(package_dir out)
     set(${out} ${dir} PARENT_SCOPE)
 endfunction()
 
-# pkg-config to read the paced.pc installed in PREFIX; `out` is its <libdir>.
+# pkg-config to read the paced.pc installed in PREFIX, in lib/ or
+# lib/<multiarch>/, whatever else is installed; `out` is its <libdir>.
 function(use_installed_pc out)
-    package_dir(cmake_dir) # <libdir>/cmake/paced
-    cmake_path(GET cmake_dir PARENT_PATH libdir)
-    cmake_path(GET libdir PARENT_PATH libdir)
-    set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+    file(GLOB pc ${PREFIX}/lib/pkgconfig/paced.pc ${PREFIX}/lib/*/pkgconfig/paced.pc)
+    if(NOT pc)
+        message(FATAL_ERROR "no paced.pc under ${PREFIX}/lib")
+    endif()
+    list(GET pc 0 pc)
+    cmake_path(GET pc PARENT_PATH pc_dir)
+    cmake_path(GET pc_dir PARENT_PATH libdir)
+    set(ENV{PKG_CONFIG_PATH} ${pc_dir})
     set(${out} ${libdir} PARENT_SCOPE)
 endfunction()
 
