@@ -36,15 +36,14 @@ def text(element):
 
 
 def merge(target, source):
-    """Adds what `source` declares to `target`: scopes by name, the rest once."""
-    seen = {text(child) for child in target if child.tag not in SCOPES}
+    """Adds what `source` declares to `target`, scopes by name; deduplicate()
+    then keeps each declaration once."""
     for child in source:
         if child.tag in SCOPES:
             same = [scope for scope in target
                     if scope.tag == child.tag and scope.get("name") == child.get("name")]
             merge(same[0] if same else ET.SubElement(target, child.tag, child.attrib), child)
-        elif text(child) not in seen:
-            seen.add(text(child))
+        else:
             target.append(copy.deepcopy(child))
 
 
