@@ -6,9 +6,9 @@
 #include <paced/paced_output.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,19 +50,20 @@ void on_threads_at_once()
         thread.join();
 }
 
-// Each thread starts `call` at the same moment, as near as they can.
+// Each thread starts `call` at the same moment, as near as they can: once
+// the last has arrived, waiting rather than spinning, since a thread that
+// spins while the others are made takes a core from them, and under Wine
+// seconds of processor time.
 template <class Call> void released_at_once(Call call)
 {
-    std::atomic<bool> go{false};
+    std::latch arrived(threads);
     std::vector<std::thread> running;
     running.reserve(threads);
     for (int i = 0; i < threads; ++i)
         running.emplace_back([&] {
-            while (!go.load())
-                std::this_thread::yield();
+            arrived.arrive_and_wait();
             call();
         });
-    go.store(true);
     for (auto& thread : running)
         thread.join();
 }
