@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "stdout_capture.h"
+#include "support/stdout_capture.h"
 #include "support/files.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_pause.h"
-#include "stdout_capture.h"
+#include "support/stdout_capture.h"
 #include "support/line_ends.h"
 
 using namespace std::string_literals;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "stdout_capture.h"
+#include "support/stdout_capture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "stdout_capture.h"
+#include "support/stdout_capture.h"
 #include "support/files.h"
 #include "support/line_ends.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
-#include "stdout_capture.h"
+#include "support/stdout_capture.h"
 
 #include <cstdio>
 #include <fcntl.h>
