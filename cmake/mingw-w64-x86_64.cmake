@@ -25,7 +25,10 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
 
 find_program(PACED_WINE NAMES wine wine64)
 if(PACED_WINE)
-    set(PACED_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+    # Its own unless told, as a run of several builds may share one.
+    if(NOT PACED_WINE_PREFIX)
+        set(PACED_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+    endif()
     # A program that Wine failed to start is run once more, and listed in
     # wine-retries.log.
     set(CMAKE_CROSSCOMPILING_EMULATOR
