@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "support/stdout_capture.h"
 #include "support/files.h"
+#include "support/stdout_capture.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "recording_pause.h"
-#include "support/stdout_capture.h"
 #include "support/line_ends.h"
+#include "support/stdout_capture.h"
 
 using namespace std::string_literals;
 using namespace std::chrono_literals;

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "support/stdout_capture.h"
 #include "support/files.h"
 #include "support/line_ends.h"
+#include "support/stdout_capture.h"
 
 namespace {
 
