@@ -14,7 +14,10 @@ on the line before a block says more:
     <!-- file: NAME -->              the block (of any language) is written to
                                      NAME in every scratch clone first
 
-    python3 .ci/docs.py [DOCUMENT...]
+    python3 .ci/docs.py [--here] [DOCUMENT...]
+
+With --here, the blocks run in this tree rather than in a clone, and no
+file is written: so a document's commands reuse what the tree has built.
 """
 import concurrent.futures
 import os
@@ -55,7 +58,8 @@ def main():
     top = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True,
                          capture_output=True, text=True).stdout.strip()
     os.chdir(top)
-    documents = sys.argv[1:] or DOCUMENTS
+    here = sys.argv[1:2] == ["--here"]
+    documents = sys.argv[1 + here:] or DOCUMENTS
     files = {}
     for document in DOCUMENTS:
         for _, text, kind, said, _ in blocks(document):
@@ -64,7 +68,7 @@ def main():
 
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(documents)) as pool:
-        running = {pool.submit(run_document, top, document, files): document
+        running = {pool.submit(run_document, top, document, files, here): document
                    for document in documents}
         for done in concurrent.futures.as_completed(running):
             document = running[done]
@@ -89,8 +93,9 @@ class Result:
         self.output = ""
 
 
-def run_document(top, document, files):
-    """Runs the command blocks of `document`, in order, in a clone of its own."""
+def run_document(top, document, files, here):
+    """Runs the command blocks of `document`, in order, in a clone of its own
+    or, `here`, in the tree."""
     result = Result()
     commands = [b for b in blocks(document) if b[0] == "sh"]
     if not commands:
@@ -99,13 +104,14 @@ def run_document(top, document, files):
     # tree's paths relative to it serves the clone's builds too.
     scratch = os.path.join(top, "build", "docs", document.replace("/", "-"))
     shutil.rmtree(scratch, ignore_errors=True)
-    clone = os.path.join(scratch, "clone")
+    clone = top if here else os.path.join(scratch, "clone")
     folder = os.path.join(scratch, "dir")
     os.makedirs(folder)
-    subprocess.run(["git", "clone", "-q", top, clone], check=True)
-    for name, text in files.items():
-        with open(os.path.join(clone, name), "w", encoding="utf-8") as out:
-            out.write(text)
+    if not here:
+        subprocess.run(["git", "clone", "-q", top, clone], check=True)
+        for name, text in files.items():
+            with open(os.path.join(clone, name), "w", encoding="utf-8") as out:
+                out.write(text)
     for _, text, kind, said, line in commands:
         where = f"{document}:{line}"
         if kind == "not run in CI":
@@ -120,8 +126,8 @@ def run_document(top, document, files):
                              stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
             result.output += run.stdout
-            result.output += (f"docs: {where}: failed with {run.returncode}; "
-                              f"the scratch clone is kept in {clone}\n")
+            kept = "" if here else f"; the scratch clone is kept in {clone}"
+            result.output += f"docs: {where}: failed with {run.returncode}{kept}\n"
             result.passed = False
             return result
         result.output += f"docs: {where}: took {time.monotonic() - start:.0f} s\n"
