@@ -6,9 +6,11 @@
 #include <paced/paced_output.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
-#include <latch>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,18 +52,32 @@ void on_threads_at_once()
         thread.join();
 }
 
-// Each thread starts `call` at the same moment, as near as they can: once
-// the last has arrived, waiting rather than spinning, since a thread that
+// Each thread starts `call` at the same moment, as near as they can. They
+// wait for the last to arrive on a condition variable, since a thread that
 // spins while the others are made takes a core from them, and under Wine
-// seconds of processor time.
+// seconds of processor time (and not on a std::latch, whose wait in
+// MinGW-w64's libstdc++ 12 hung under Wine once the last had arrived); then
+// spin only while the others wake, so that they start together.
 template <class Call> void released_at_once(Call call)
 {
-    std::latch arrived(threads);
+    std::mutex mutex;
+    std::condition_variable all_arrived;
+    int arrived = 0;
+    std::atomic<int> awake{0};
     std::vector<std::thread> running;
     running.reserve(threads);
     for (int i = 0; i < threads; ++i)
         running.emplace_back([&] {
-            arrived.arrive_and_wait();
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (++arrived == threads)
+                    all_arrived.notify_all();
+                else
+                    all_arrived.wait(lock, [&] { return arrived == threads; });
+            }
+            awake.fetch_add(1);
+            while (awake.load() < threads)
+                std::this_thread::yield();
             call();
         });
     for (auto& thread : running)
