@@ -16,8 +16,9 @@ on the line before a block says more:
 
     python3 .ci/docs.py [--here] [DOCUMENT...]
 
-With --here, the blocks run in this tree rather than in a clone, and no
-file is written: so a document's commands reuse what the tree has built.
+With --here, the blocks run in this tree rather than in a clone, no file
+is written, and what each prints is shown: so a document's commands make
+what the tree's checks use.
 """
 import concurrent.futures
 import os
@@ -130,6 +131,8 @@ def run_document(top, document, files, here):
             result.output += f"docs: {where}: failed with {run.returncode}{kept}\n"
             result.passed = False
             return result
+        if here:
+            result.output += run.stdout
         result.output += f"docs: {where}: took {time.monotonic() - start:.0f} s\n"
         result.ran += 1
     shutil.rmtree(scratch)
