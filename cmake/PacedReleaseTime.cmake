@@ -6,6 +6,9 @@
 # sets it when configuring (as dpkg-buildpackage does, from the Debian
 # changelog), and otherwise 00:00 UTC of the newest release's date in
 # CHANGELOG.md, so that only an upstream release moves it.
+#
+# cmake -DCHANGELOG=<file> -P PacedReleaseTime.cmake prints that time of
+# the file's newest release, for the scripts that check the release.
 
 # Days from 1970-01-01 to the given day of the proleptic Gregorian calendar.
 function(paced_days_since_1970 out year month day)
@@ -33,10 +36,21 @@ function(paced_changelog_time out changelog)
     if(NOT newest MATCHES "^## [0-9]+\\.[0-9]+\\.[0-9]+ \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
         message(FATAL_ERROR "${changelog}: the newest release is '${newest}', not '## X.Y.Z (YYYY-MM-DD)'")
     endif()
+    if(CMAKE_MATCH_2 LESS 1 OR CMAKE_MATCH_2 GREATER 12 OR CMAKE_MATCH_3 LESS 1
+       OR CMAKE_MATCH_3 GREATER 31)
+        message(FATAL_ERROR "${changelog}: the newest release is dated "
+                            "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}, which is no date")
+    endif()
     paced_days_since_1970(days ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
     math(EXPR seconds "${days} * 86400")
     set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    paced_changelog_time(time ${CHANGELOG})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${time})
+    return()
+endif()
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
