@@ -28,7 +28,8 @@ function(paced_days_since_1970 out year month day)
 endfunction()
 
 # The date of the newest release, "## X.Y.Z (YYYY-MM-DD)", below any
-# "## Unreleased" section: the release's time, .ci/versions reads it alike.
+# "## Unreleased" section: the release's time, which .ci/versions asks of
+# this file.
 function(paced_changelog_time out changelog)
     file(STRINGS ${changelog} sections REGEX "^## ")
     list(FILTER sections EXCLUDE REGEX "^## Unreleased$")
