@@ -33,10 +33,5 @@ fi
 # The ```sh block of document $1 that holds the text $2, which a script of
 # .ci/ runs as written, and the documents' check so leaves to it.
 doc_block() {
-    local found
-    found=$(awk -v text="$2" '/^```sh$/ { on = 1; body = ""; next }
-        on && /^```$/ { on = 0; if (index(body, text)) { printf "%s", body; exit } }
-        on { body = body $0 "\n" }' "$1")
-    [[ -n $found ]] || { echo "$1 has no block that runs $2" >&2; return 1; }
-    echo "$found"
+    python3 .ci/docs.py --block "$1" "$2"
 }

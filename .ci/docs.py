@@ -15,10 +15,13 @@ on the line before a block says more:
                                      NAME in every scratch clone first
 
     python3 .ci/docs.py [--here] [DOCUMENT...]
+    python3 .ci/docs.py --block DOCUMENT TEXT
 
 With --here, the blocks run in this tree rather than in a clone, no file
 is written, and what each prints is shown: so a document's commands make
-what the tree's checks use.
+what the tree's checks use. With --block, the ```sh block of DOCUMENT that
+holds TEXT is printed, for a script of .ci/ that runs it as written: its
+note, "not run in CI", names that script.
 """
 import concurrent.futures
 import os
@@ -59,6 +62,8 @@ def main():
     top = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True,
                          capture_output=True, text=True).stdout.strip()
     os.chdir(top)
+    if sys.argv[1:2] == ["--block"] and len(sys.argv) == 4:
+        return print_block(*sys.argv[2:])
     here = sys.argv[1:2] == ["--here"]
     documents = sys.argv[1 + here:] or DOCUMENTS
     files = {}
@@ -83,6 +88,16 @@ def main():
         return 1
     print(f"docs: {ran} blocks ran, {skipped} skipped")
     return 0
+
+
+def print_block(document, text):
+    """Prints the ```sh block of `document` that holds `text`."""
+    for language, body, _, _, _ in blocks(document):
+        if language == "sh" and text in body:
+            print(body, end="")
+            return 0
+    print(f"{document} has no block that runs {text}", file=sys.stderr)
+    return 1
 
 
 class Result:
