@@ -105,6 +105,14 @@ if(WIN32)
     # At the top, where the user of an archive unpacked looks first.
     install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT licence)
 endif()
+# MinGW-w64 links its runtime and GCC's into the programs and the DLL, and
+# some of their licences ask for their notices to go with them.
+if(MINGW)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/NOTICES-windows.txt
+                   ${PROJECT_BINARY_DIR}/NOTICES.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/NOTICES.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            COMPONENT licence)
+endif()
 
 # The manual page, compressed as Debian asks.
 if(NOT WIN32)

@@ -39,7 +39,8 @@
 #                         with SYSTEM=ON it must say only -lpaced, the install's
 #                         folders standing in for the system's; with STATIC=ON,
 #                         what `pkg-config --static` says, linked -static, its
-#                         shared library's code in the program
+#                         shared library's code in the program; KIND, as for
+#                         find_package, the kind that the program must need
 #
 # GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN configure the consumer as the
 # library was (CXX_OPTIONS, joined by |, are what CXX needs besides when it is
@@ -393,6 +394,22 @@ else()
 endif()
 
 file(GLOB_RECURSE consumer ${WORK}/build/consumer ${WORK}/build/consumer.exe)
+# The kind linked, as the program's dynamic section tells it to the loader:
+# a program on the shared library needs it by its SONAME, or its DLL.
+if(KIND AND (NOT CRLF OR OBJDUMP))
+    if(CRLF)
+        execute_process(COMMAND ${OBJDUMP} -p ${consumer} OUTPUT_VARIABLE needed)
+        set(needs_paced "DLL Name: libpaced-[0-9]+d?\\.dll")
+    else()
+        execute_process(COMMAND readelf -d ${consumer} OUTPUT_VARIABLE needed)
+        set(needs_paced "NEEDED[^\n]*\\[libpacedd?\\.so\\.[0-9]+\\]")
+    endif()
+    if(KIND STREQUAL "shared" AND NOT needed MATCHES "${needs_paced}")
+        message(FATAL_ERROR "${consumer}, on the shared library, does not need it:\n${needed}")
+    elseif(KIND STREQUAL "static" AND needed MATCHES "${needs_paced}")
+        message(FATAL_ERROR "${consumer}, on the static library, needs the shared one")
+    endif()
+endif()
 wine_path(${runtime_dirs})
 # Compared in hex: CMake drops carriage returns from the text it reads.
 execute_process(COMMAND ${emulator} ${consumer} RESULT_VARIABLE result

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,10 +36,23 @@ const std::string program = PROGRAM_PATH;
 const std::string typed_line(120, 'a');
 const std::string whole_output = "Loading\n" + typed_line + "\n";
 
+// A cross build's emulator, the words that start a program of its target.
+const std::vector<std::string> emulator = {
+#ifdef EMULATOR_WORDS
+    EMULATOR_WORDS
+#endif
+};
+
+std::vector<std::string> command_of(const std::string& path, std::vector<std::string> args = {})
+{
+    args.insert(args.begin(), path);
+    args.insert(args.begin(), emulator.begin(), emulator.end());
+    return args;
+}
+
 std::vector<std::string> command(std::vector<std::string> args = {})
 {
-    args.insert(args.begin(), program);
-    return args;
+    return command_of(program, std::move(args));
 }
 
 std::string write_error(int error)
@@ -111,7 +125,7 @@ TEST(Sequence, IsTheBannerThenEveryLetterBeforeItsPauseThenTheLineBreak)
         expected += "a<41>";
     expected += "\n";
 
-    const FileRun run = run_into_file({TOLD_PROGRAM_PATH});
+    const FileRun run = run_into_file(command_of(TOLD_PROGRAM_PATH));
     EXPECT_EQ(trace_of(run), native_line_ends(expected));
     EXPECT_EQ(run.ending.exit_code, 0);
 }
@@ -119,7 +133,8 @@ TEST(Sequence, IsTheBannerThenEveryLetterBeforeItsPauseThenTheLineBreak)
 TEST(Memcheck, FindsNoErrorAndNoLeak)
 {
 #ifndef VALGRIND_PATH
-    GTEST_SKIP() << "valgrind is not installed, or this build has sanitizers or is for Windows";
+    GTEST_SKIP() << "valgrind is not installed, or this build has sanitizers, is for Windows or "
+                    "is a cross build";
 #else
     const FileRun run =
         run_into_file({VALGRIND_PATH, "--quiet", "--error-exitcode=99", "--leak-check=full",
