@@ -125,7 +125,8 @@ else()
 endif()
 
 # MinGW-w64's own DLLs, for a Windows program that links its C++ library
-# dynamically: Wine finds them on its PATH.
+# dynamically: Wine finds them on its PATH, where README.txt tells a user of
+# the .zip to have them (or beside the program), as a MinGW-w64 shell has.
 function(mingw_runtime_dirs out)
     foreach(dll libstdc++-6.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CXX} ${cxx_options} -print-file-name=${dll}
@@ -145,7 +146,8 @@ function(mingw_runtime_dirs out)
 endfunction()
 
 # A DLL of the library is found on Wine's PATH, as on Windows, and so are the
-# folders given.
+# folders given: the install under test is in no folder that Windows
+# searches, where a user's would be beside the program or on PATH.
 function(wine_path)
     if(EMULATOR AND PREFIX)
         set(dirs "Z:${PREFIX}/bin" ${ARGN})
@@ -350,6 +352,8 @@ elseif(MODE STREQUAL "pkg-config")
         if(NOT flags STREQUAL "-lpaced")
             message(FATAL_ERROR "paced.pc for the system's folders says '${flags}', not '-lpaced'")
         endif()
+        # The install's folders, which the compiler does not search, in
+        # place of the system's, which it does.
         set(flags "-I${PREFIX}/include -L${libdir} ${flags}")
     endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
@@ -365,6 +369,8 @@ elseif(MODE STREQUAL "pkg-config")
     else()
         set(greeting ${out}/libgreeting.so)
         set(program ${out}/consumer)
+        # The consumer's shared library and the install under test are in
+        # no folder that the loader searches, where a user's would be.
         set(link -Wl,-rpath,${out} -Wl,-rpath,${libdir})
     endif()
     if(STATIC)
