@@ -8,6 +8,12 @@ paced_version() {
     sed -n 's/^project(paced VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
 }
 
+# The version that the packages are named for: the release's, or past it a
+# snapshot's, X.Y.Z+gitYYYYMMDD.<commit>.
+package_version() {
+    cmake -P cmake/PacedPackageVersion.cmake
+}
+
 # The packages are made of the commit checked out (git archive HEAD), so a
 # change not yet committed would go into none of them, or into some only.
 require_committed() {

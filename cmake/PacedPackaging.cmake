@@ -1,9 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # Release archives of the installed tree: natively a .tar.gz, for Windows a
-# .zip, and the source archive; the version is the project's. The Debian
+# .zip, and the source archive, named for the release, or for a snapshot
+# past it (PacedPackageVersion.cmake). The Debian
 # packages are debhelper's, from debian/.
+if(NOT PACED_PACKAGE_VERSION)
+    message(WARNING "${PACED_UNNAMED_SNAPSHOT} cpack and the package workflows are left out.")
+    return()
+endif()
 set(CPACK_PACKAGE_NAME paced)
+set(CPACK_PACKAGE_VERSION ${PACED_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR "The paced authors")
 set(CPACK_PACKAGE_CONTACT "The paced maintainers <maintainers@users.noreply.c-seed-fe1ca0c1.example>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -17,7 +23,8 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
 
 # The source package is the tracked files alone, packed by git.
 set(CPACK_SOURCE_GENERATOR External)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PROJECT_VERSION})
+set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PACED_PACKAGE_VERSION})
+set(CPACK_PACED_SNAPSHOT "${paced_snapshot}")
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)
 set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # The release's time for every generator, where the environment sets none.
