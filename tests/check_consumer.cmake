@@ -97,6 +97,17 @@ function(use_installed_pc out)
     set(${out} ${libdir} PARENT_SCOPE)
 endfunction()
 
+# What a program needs at run time, as its loader reads it: the DLLs that
+# it imports (OBJDUMP reads them), or its ELF dynamic section.
+function(dynamic_section out program)
+    if(CRLF)
+        execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE section)
+    else()
+        execute_process(COMMAND readelf -d ${program} OUTPUT_VARIABLE section)
+    endif()
+    set(${out} "${section}" PARENT_SCOPE)
+endfunction()
+
 # A configuration only where there is one to choose: with no build type, a
 # single-configuration build has none.
 set(config_option)
@@ -379,12 +390,10 @@ elseif(MODE STREQUAL "pkg-config")
         # shared object of the library's.
         run(${CXX} ${cxx_options} -std=c++17 -static ${consumer_source}/main.cpp
             ${consumer_source}/own.cpp ${consumer_source}/shared.cpp -o ${program} ${flags})
+        dynamic_section(needed ${program})
+        set(needed_pattern "NEEDED")
         if(CRLF)
-            execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE needed)
             set(needed_pattern "DLL Name: [^\n]*paced")
-        else()
-            execute_process(COMMAND readelf -d ${program} OUTPUT_VARIABLE needed)
-            set(needed_pattern "NEEDED")
         endif()
         if(needed MATCHES "${needed_pattern}")
             message(FATAL_ERROR "${program}, linked -static with '${flags}', needs:\n${needed}")
@@ -403,12 +412,10 @@ file(GLOB_RECURSE consumer ${WORK}/build/consumer ${WORK}/build/consumer.exe)
 # The kind linked, as the program's dynamic section tells it to the loader:
 # a program on the shared library needs it by its SONAME, or its DLL.
 if(KIND AND (NOT CRLF OR OBJDUMP))
+    dynamic_section(needed ${consumer})
+    set(needs_paced "NEEDED[^\n]*\\[libpacedd?\\.so\\.[0-9]+\\]")
     if(CRLF)
-        execute_process(COMMAND ${OBJDUMP} -p ${consumer} OUTPUT_VARIABLE needed)
         set(needs_paced "DLL Name: libpaced-[0-9]+d?\\.dll")
-    else()
-        execute_process(COMMAND readelf -d ${consumer} OUTPUT_VARIABLE needed)
-        set(needs_paced "NEEDED[^\n]*\\[libpacedd?\\.so\\.[0-9]+\\]")
     endif()
     if(KIND STREQUAL "shared" AND NOT needed MATCHES "${needs_paced}")
         message(FATAL_ERROR "${consumer}, on the shared library, does not need it:\n${needed}")
