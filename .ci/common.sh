@@ -3,6 +3,12 @@
 # Sourced by the scripts of .ci/, from the top of the tree: what several of
 # them read or refuse alike.
 
+# Stops the script, saying why, once, on standard error, with its name.
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
 # The project's version, X.Y.Z, from CMakeLists.txt.
 paced_version() {
     sed -n 's/^project(paced VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
