@@ -9,7 +9,9 @@
 # and a program that started prints at least its first line. Each retry is
 # added to LOG, with what the failed run wrote on standard error, and to
 # nothing else: tests compare the program's output byte for byte, standard
-# error included.
+# error included. ctest's --repeat until-pass would run again every test
+# that fails, and so hide the faults that the thread tests catch only on
+# some runs; this runs again only a program that never started.
 #
 # A run is ended after 100 s (WINE_RETRY_LIMIT), before ctest's 120 s would end this script,
 # so that what it had printed is still shown, with a line that says so.
