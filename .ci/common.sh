@@ -20,6 +20,12 @@ package_version() {
     cmake -P cmake/PacedPackageVersion.cmake
 }
 
+# The commit of release $1: the first that gave CHANGELOG.md its section,
+# "## X.Y.Z (date)"; empty where the history has none (a shallow clone).
+release_commit() {
+    git log --format=%H -G"^## ${1//./[.]} [(]" -- CHANGELOG.md | tail -n 1
+}
+
 # The packages are made of the commit checked out (git archive HEAD), so a
 # change not yet committed would go into none of them, or into some only.
 require_committed() {
