@@ -9,6 +9,13 @@ fail() {
     exit 1
 }
 
+# The targets that the packages are built for, named once: the Windows
+# one's MinGW-w64 tools are ${mingw}-objdump and the like, and its
+# toolchain file cmake/mingw-w64-${mingw%%-*}.cmake.
+mingw=x86_64-w64-mingw32
+host_cpu=$(uname -m)
+multiarch=$(gcc -dumpmachine)
+
 # The project's version, X.Y.Z, from CMakeLists.txt.
 paced_version() {
     sed -n 's/^project(paced VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
