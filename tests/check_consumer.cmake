@@ -2,52 +2,15 @@
 # SPDX-License-Identifier: MIT
 # cmake -DMODE=<mode> -DWORK=<folder> [options] -P check_consumer.cmake
 #
-# Builds the consumer in tests/consumer/ the way a user of the library would,
-# runs it and compares its output byte for byte. WORK is made anew.
-#
-#   MODE=install          install BUILD (its CONFIG) into PREFIX; only the public
-#                         headers go in, and the export has paced::paced_shared
-#                         when SHARED=ON, paced::paced_static otherwise
-#   MODE=find_package     the consumer finds the library installed in PREFIX; with
-#                         COMPONENTS (a component, static or shared) or
-#                         SHARED_LIBS (paced_SHARED_LIBS) given, it asks for a kind,
-#                         and with KIND (static or shared), that must be the kind
-#                         that paced::paced links; OPTIONAL asks for components as
-#                         optional, and POLICY sets the consumer's policy version
-#   MODE=refused          find_package(paced 2.0) is refused by the install in PREFIX
-#   MODE=components       find_package(paced COMPONENTS ...) fails, naming the
-#                         unknown ones, before it makes any target
-#   MODE=other_abi        the install in PREFIX, built by GCC, Clang or MinGW-w64,
-#                         refuses a consumer with MSVC's C++ ABI, saying why
-#   MODE=add_subdirectory the consumer builds the library from SOURCE, and
-#                         neither builds nor installs anything else of it; with
-#                         SHARED=ON the consumer's build asks for shared libraries,
-#                         and still gets the static one, which it does not install
-#   MODE=FetchContent     the same, with FetchContent
-#   MODE=build_types      a Release and a Debug install of BUILD (a build with a
-#                         multi-configuration generator) in one PREFIX serve
-#                         consumers of every build type, the Debug one alone
-#                         with the debug library, and paced.pc names the
-#                         library of the last install
-#   MODE=program          the program installed in PREFIX, on the shared library,
-#                         finds it there and in a copy of PREFIX elsewhere
-#   MODE=errors           the consumer's consumer_errors, built on the install in
-#                         PREFIX with its C++ library linked as RUNTIME says (static
-#                         or shared), finds the failure of a full DEVICE and of a
-#                         pipe whose reader has gone equal to its own std::errc
-#   MODE=pkg-config       CXX builds the consumer with what paced.pc in PREFIX says;
-#                         with SYSTEM=ON it must say only -lpaced, the install's
-#                         folders standing in for the system's; with STATIC=ON,
-#                         what `pkg-config --static` says, linked -static, its
-#                         shared library's code in the program; KIND, as for
-#                         find_package, the kind that the program must need
-#
-# GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN configure the consumer as the
-# library was (CXX_OPTIONS, joined by |, are what CXX needs besides when it is
-# called by hand), and CONFIG (when given) is the configuration it is built and
-# installed in; EMULATOR (its words joined by |) runs what it builds, and
-# CRLF=ON expects the line ends of Windows, whose programs' imports OBJDUMP
-# reads.
+# Uses the library as a consumer would, by the MODE given (each branch below
+# says what it checks), builds the consumer of tests/consumer/ where there is
+# one to build, runs it and compares its output byte for byte. WORK is made
+# anew. PREFIX is the install under test; GENERATOR, MAKE_PROGRAM, CXX
+# (with CXX_OPTIONS, joined by |, for a call by hand) and TOOLCHAIN configure
+# the consumer as the library was, in CONFIG where given; EMULATOR (joined
+# by |) runs what it builds; CRLF=ON expects Windows' line ends, and OBJDUMP
+# reads a Windows program's imports. KIND (static or shared) is the kind of
+# library that the consumer must link.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" cxx_options "${CXX_OPTIONS}")
@@ -167,7 +130,8 @@ function(wine_path)
 endfunction()
 
 if(MODE STREQUAL "install")
-    # Made anew, so that no file of an earlier install can pass for this one's.
+    # BUILD installed in PREFIX: the public headers alone, and the export
+    # of the kind that SHARED says. Made anew, so that no file of an earlier install can pass for this one's.
     file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --install ${BUILD} ${config_option} --prefix ${PREFIX})
     expect_files(${PREFIX}/include
@@ -192,6 +156,7 @@ if(MODE STREQUAL "install")
     endforeach()
     return()
 elseif(MODE STREQUAL "refused")
+    # find_package(paced 2.0)
     execute_process(COMMAND ${configure} ${find_paced} -DPACED_VERSION=2.0
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(result EQUAL 0 OR NOT out MATCHES "requested version \"2.0\"")
@@ -199,7 +164,8 @@ elseif(MODE STREQUAL "refused")
     endif()
     return()
 elseif(MODE STREQUAL "components" OR MODE STREQUAL "other_abi")
-    # Here, in a script, a target cannot be made at all: were the package to
+    # Unknown COMPONENTS, or MSVC's C++ ABI, refused before any target is
+    # made: here, in a script, a target cannot be made at all: were the package to
     # go on to make paced::paced, the script would stop with an error.
     package_dir(paced_DIR)
     if(MODE STREQUAL "components")
@@ -217,6 +183,8 @@ elseif(MODE STREQUAL "components" OR MODE STREQUAL "other_abi")
     endif()
     return()
 elseif(MODE STREQUAL "find_package")
+    # With COMPONENTS, SHARED_LIBS (paced_SHARED_LIBS), OPTIONAL components
+    # or the consumer's POLICY version, as given.
     if(COMPONENTS)
         list(APPEND find_paced -DPACED_COMPONENTS=${COMPONENTS})
     endif()
@@ -236,7 +204,8 @@ elseif(MODE STREQUAL "find_package")
         message(FATAL_ERROR "paced::paced links the ${linked} library, not the ${KIND} one")
     endif()
 elseif(MODE STREQUAL "build_types")
-    # Release and Debug in one prefix, Debug installed last.
+    # A Release and a Debug install of BUILD (multi-configuration) in one
+    # prefix, Debug installed last, serve consumers of every build type.
     file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --build ${BUILD} --config Debug --target paced_static)
     foreach(config Release Debug)
@@ -300,6 +269,8 @@ elseif(MODE STREQUAL "program")
     endforeach()
     return()
 elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
+    # Built from SOURCE, the library alone, and none of it installed; with
+    # SHARED=ON the static one still, which a subproject does not install.
     if(MODE STREQUAL "FetchContent")
         list(APPEND configure -DPACED_FETCH=ON)
     endif()
@@ -321,6 +292,8 @@ elseif(MODE STREQUAL "add_subdirectory" OR MODE STREQUAL "FetchContent")
         expect_files(${WORK}/prefix "bin/consumer;lib/libgreeting.so")
     endif()
 elseif(MODE STREQUAL "errors")
+    # consumer_errors, its C++ library linked as RUNTIME says, told of a
+    # full DEVICE and of a broken pipe as its own std::errc.
     # The toolchain's own way, or the other one: for Windows, its link flags
     # but -static.
     set(runtime)
@@ -349,6 +322,8 @@ elseif(MODE STREQUAL "errors")
     endforeach()
     return()
 elseif(MODE STREQUAL "pkg-config")
+    # CXX builds the consumer with what paced.pc says: with SYSTEM=ON only
+    # -lpaced; with STATIC=ON, --static, linked -static.
     use_installed_pc(libdir)
     set(static)
     if(STATIC)
