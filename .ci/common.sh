@@ -27,6 +27,11 @@ package_version() {
     cmake -P cmake/PacedPackageVersion.cmake
 }
 
+# The newest release that debian/releases.sha256 records, X.Y.Z.
+recorded_release() {
+    sed -n '1s/^[0-9a-f]*  paced-\(.*\)\.tar\.gz$/\1/p' debian/releases.sha256
+}
+
 # The commit of release $1: the first that gave CHANGELOG.md its section,
 # "## X.Y.Z (date)"; empty where the history has none (a shallow clone).
 release_commit() {
