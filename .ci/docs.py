@@ -6,8 +6,7 @@ written, so that what a reader copies keeps working.
 
 A ```sh block is a command block. Each document's blocks run in order, in a
 scratch clone of this repository of its own in build/docs/, with bash -euo
-pipefail; the word DIR stands for a scratch folder. The documents run at the
-same time, and what each printed is shown when it is done. An HTML comment
+pipefail; the word DIR stands for a scratch folder. An HTML comment
 on the line before a block says more:
 
     <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
@@ -23,7 +22,6 @@ what the tree's checks use. With --block, the ```sh block of DOCUMENT that
 holds TEXT is printed, for a script of .ci/ that runs it as written: its
 note, "not run in CI", names that script.
 """
-import concurrent.futures
 import os
 import re
 import shutil
@@ -72,21 +70,13 @@ def main():
             if kind == "file":
                 files[said] = text
 
-    results = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=len(documents)) as pool:
-        running = {pool.submit(run_document, top, document, files, here): document
-                   for document in documents}
-        for done in concurrent.futures.as_completed(running):
-            document = running[done]
-            results[document] = done.result()
-            print(results[document].output, end="", flush=True)
-    ran = sum(r.ran for r in results.values())
-    skipped = sum(r.skipped for r in results.values())
-    failed = [d for d in documents if not results[d].passed]
+    results = [run_document(top, document, files, here) for document in documents]
+    failed = [d for d, r in zip(documents, results) if not r.passed]
     if failed:
         print(f"docs: failed in {', '.join(failed)}", file=sys.stderr)
         return 1
-    print(f"docs: {ran} blocks ran, {skipped} skipped")
+    print(f"docs: {sum(r.ran for r in results)} blocks ran, "
+          f"{sum(r.skipped for r in results)} skipped")
     return 0
 
 
@@ -101,12 +91,15 @@ def print_block(document, text):
 
 
 class Result:
-    """What running one document's blocks did, and what they printed."""
+    """What running one document's blocks did."""
 
     def __init__(self):
         self.ran = self.skipped = 0
         self.passed = True
-        self.output = ""
+
+
+def say(text):
+    print(text, end="", flush=True)
 
 
 def run_document(top, document, files, here):
@@ -131,24 +124,24 @@ def run_document(top, document, files, here):
     for _, text, kind, said, line in commands:
         where = f"{document}:{line}"
         if kind == "not run in CI":
-            result.output += f"docs: {where}: skipped: {said}\n"
+            say(f"docs: {where}: skipped: {said}\n")
             result.skipped += 1
             continue
         script = re.sub(r"\bDIR\b", folder, text)
-        result.output += f"docs: {where}: running\n{script}"
+        say(f"docs: {where}: running\n{script}")
         start = time.monotonic()
         run = subprocess.run(["bash", "-euo", "pipefail", "-c", script], cwd=clone,
                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
-            result.output += run.stdout
+            say(run.stdout)
             kept = "" if here else f"; the scratch clone is kept in {clone}"
-            result.output += f"docs: {where}: failed with {run.returncode}{kept}\n"
+            say(f"docs: {where}: failed with {run.returncode}{kept}\n")
             result.passed = False
             return result
         if here:
-            result.output += run.stdout
-        result.output += f"docs: {where}: took {time.monotonic() - start:.0f} s\n"
+            say(run.stdout)
+        say(f"docs: {where}: took {time.monotonic() - start:.0f} s\n")
         result.ran += 1
     shutil.rmtree(scratch)
     return result
