@@ -100,6 +100,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 # A Windows user reads no manual page: a text of what the program does and
 # how to link the library, with the line ends of Windows.
 if(WIN32)
+    paced_archive_system(paced_archive_system)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
                    ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
     # At the top, where the user of an archive unpacked looks first.

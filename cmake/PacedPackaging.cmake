@@ -30,23 +30,11 @@ set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # The release's time for every generator, where the environment sets none.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
 
-# Each archive's name says what can link it: the system, the processor and,
-# on Windows, the C++ ABI.
-string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" paced_processor)
-if(paced_processor STREQUAL "amd64")
-    set(paced_processor x86_64)
-endif()
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-    paced_msvc_abi(paced_package_msvc_abi)
-    if(paced_package_msvc_abi)
-        set(CPACK_SYSTEM_NAME windows-msvc-${paced_processor})
-    else()
-        set(CPACK_SYSTEM_NAME mingw-w64-${paced_processor})
-    endif()
 else()
-    string(TOLOWER "${CMAKE_SYSTEM_NAME}-${paced_processor}" CPACK_SYSTEM_NAME)
     set(CPACK_GENERATOR TGZ)
 endif()
+paced_archive_system(CPACK_SYSTEM_NAME)
 
 include(CPack)

@@ -29,6 +29,24 @@ function(paced_msvc_abi out)
     endif()
 endfunction()
 
+# What an archive's name says can link it: the system, the processor and,
+# on Windows, the C++ ABI (mingw-w64-x86_64, linux-x86_64).
+function(paced_archive_system out)
+    string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" processor)
+    if(processor STREQUAL "amd64")
+        set(processor x86_64)
+    endif()
+    paced_msvc_abi(msvc_abi)
+    if(WIN32 AND msvc_abi)
+        set(${out} windows-msvc-${processor} PARENT_SCOPE)
+    elseif(WIN32)
+        set(${out} mingw-w64-${processor} PARENT_SCOPE)
+    else()
+        string(TOLOWER "${CMAKE_SYSTEM_NAME}-${processor}" system)
+        set(${out} ${system} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # What every target of the project shares: the language level, the warnings
 # and, when asked for, the sanitizers. None of it reaches a consumer: the
 # public headers need no more than C++11.
