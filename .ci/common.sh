@@ -9,12 +9,15 @@ fail() {
     exit 1
 }
 
-# The targets that the packages are built for, named once: the Windows
-# one's MinGW-w64 tools are ${mingw}-objdump and the like, and its
-# toolchain file cmake/mingw-w64-${mingw%%-*}.cmake.
+# The Windows target that the packages are built for, named once: its
+# MinGW-w64 tools are ${mingw}-objdump and the like, and its toolchain file
+# cmake/mingw-w64-${mingw%%-*}.cmake.
 mingw=x86_64-w64-mingw32
-host_cpu=$(uname -m)
-multiarch=$(gcc -dumpmachine)
+
+# The folder of lib/ that Debian installs this machine's libraries in.
+multiarch() {
+    dpkg-architecture -q DEB_HOST_MULTIARCH
+}
 
 # The project's version, X.Y.Z, from CMakeLists.txt.
 paced_version() {
@@ -36,6 +39,18 @@ recorded_release() {
 # "## X.Y.Z (date)"; empty where the history has none (a shallow clone).
 release_commit() {
     git log --format=%H -G"^## ${1//./[.]} [(]" -- CHANGELOG.md | tail -n 1
+}
+
+# Makes folder $2 a checkout of release $1's commit, and prints the commit.
+checkout_release() {
+    local commit
+    commit=$(release_commit "$1")
+    [[ -n $commit ]] ||
+        fail "no commit gives CHANGELOG.md the section of $1, which debian/releases.sha256 records (a shallow clone lacks it)"
+    rm -rf "$2"
+    git clone -q --no-checkout "$PWD" "$2"
+    git -C "$2" checkout -q "$commit"
+    echo "$commit"
 }
 
 # The packages are made of the commit checked out (git archive HEAD), so a
