@@ -38,6 +38,8 @@ recorded_release() {
 # The commit of release $1: the first that gave CHANGELOG.md its section,
 # "## X.Y.Z (date)"; empty where the history has none (a shallow clone).
 release_commit() {
+    # A shallow clone's oldest commit seems to add the whole file.
+    [[ $(git rev-parse --is-shallow-repository) == true ]] && return
     git log --format=%H -G"^## ${1//./[.]} [(]" -- CHANGELOG.md | tail -n 1
 }
 
