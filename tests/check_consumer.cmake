@@ -156,30 +156,33 @@ if(MODE STREQUAL "install")
     endforeach()
     return()
 elseif(MODE STREQUAL "refused")
-    # find_package(paced 2.0)
-    execute_process(COMMAND ${configure} ${find_paced} -DPACED_VERSION=2.0
-                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(result EQUAL 0 OR NOT out MATCHES "requested version \"2.0\"")
-        message(FATAL_ERROR "find_package(paced 2.0) was not refused:\n${out}")
+    # A later major version, unknown components and, for an install of the
+    # GNU C++ ABI (MSVC_ABI=OFF), MSVC's (what CMake sets for MSVC and
+    # clang-cl), each
+    # refused before any target is made: in a script a target cannot be
+    # made at all, so a package that went on to make one would stop it.
+    package_dir(package)
+    # Each search anew: one that failed leaves paced_DIR not found.
+    macro(find_paced)
+        set(paced_DIR ${package})
+        find_package(paced ${ARGN})
+    endmacro()
+    function(expect_refused asked expected)
+        if(paced_FOUND OR NOT paced_NOT_FOUND_MESSAGE MATCHES "${expected}")
+            message(FATAL_ERROR "find_package(paced) was not refused ${asked}: "
+                                "found '${paced_FOUND}', saying '${paced_NOT_FOUND_MESSAGE}'")
+        endif()
+    endfunction()
+    find_paced(2.0 CONFIG QUIET)
+    if(paced_FOUND OR NOT paced_CONSIDERED_VERSIONS)
+        message(FATAL_ERROR "find_package(paced 2.0) was not refused: found '${paced_FOUND}'")
     endif()
-    return()
-elseif(MODE STREQUAL "components" OR MODE STREQUAL "other_abi")
-    # Unknown COMPONENTS, or MSVC's C++ ABI, refused before any target is
-    # made: here, in a script, a target cannot be made at all: were the package to
-    # go on to make paced::paced, the script would stop with an error.
-    package_dir(paced_DIR)
-    if(MODE STREQUAL "components")
-        find_package(paced CONFIG COMPONENTS static widgets gadgets)
-        set(expected "but widgets, gadgets was asked")
-    else()
-        # What CMake sets for MSVC and clang-cl.
+    find_paced(CONFIG COMPONENTS static widgets gadgets)
+    expect_refused("COMPONENTS static widgets gadgets" "but widgets, gadgets was asked")
+    if(NOT MSVC_ABI)
         set(MSVC ON)
-        set(expected "built with the GNU C\\+\\+ ABI.*Build paced from source")
-        find_package(paced CONFIG)
-    endif()
-    if(paced_FOUND OR NOT paced_NOT_FOUND_MESSAGE MATCHES "${expected}")
-        message(FATAL_ERROR "find_package(paced) was not refused as it should be (${MODE}): "
-                            "found '${paced_FOUND}', saying '${paced_NOT_FOUND_MESSAGE}'")
+        find_paced(CONFIG)
+        expect_refused("to MSVC" "built with the GNU C\\+\\+ ABI.*Build paced from source")
     endif()
     return()
 elseif(MODE STREQUAL "find_package")
