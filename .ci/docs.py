@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-"""Runs every command block of the README and the documents it links, as
-written, so that what a reader copies keeps working.
+"""Runs the command blocks of a document, as written, so that what a
+reader copies keeps working.
 
-A ```sh block is a command block. Each document's blocks run in order, in a
+A ```sh block is a command block. The document's blocks run in order, in a
 scratch clone of this repository of its own in build/docs/, with bash -euo
-pipefail; the word DIR stands for a scratch folder. An HTML comment
-on the line before a block says more:
+pipefail; the word DIR stands for a scratch folder. An HTML comment on the
+line before a block says more:
 
     <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
-    <!-- file: NAME -->              the block (of any language) is written to
-                                     NAME in every scratch clone first
+    <!-- file: NAME -->              the block (of any language), in any of
+                                     the DOCUMENTS, is written to NAME in the
+                                     scratch clone first
 
-    python3 .ci/docs.py [--here] [DOCUMENT...]
+    python3 .ci/docs.py [--here] DOCUMENT
     python3 .ci/docs.py --block DOCUMENT TEXT
 
 With --here, the blocks run in this tree rather than in a clone, no file
@@ -60,24 +61,14 @@ def main():
     top = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True,
                          capture_output=True, text=True).stdout.strip()
     os.chdir(top)
-    if sys.argv[1:2] == ["--block"] and len(sys.argv) == 4:
-        return print_block(*sys.argv[2:])
-    here = sys.argv[1:2] == ["--here"]
-    documents = sys.argv[1 + here:] or DOCUMENTS
-    files = {}
-    for document in DOCUMENTS:
-        for _, text, kind, said, _ in blocks(document):
-            if kind == "file":
-                files[said] = text
-
-    results = [run_document(top, document, files, here) for document in documents]
-    failed = [d for d, r in zip(documents, results) if not r.passed]
-    if failed:
-        print(f"docs: failed in {', '.join(failed)}", file=sys.stderr)
-        return 1
-    print(f"docs: {sum(r.ran for r in results)} blocks ran, "
-          f"{sum(r.skipped for r in results)} skipped")
-    return 0
+    args = sys.argv[1:]
+    if args[:1] == ["--block"] and len(args) == 3:
+        return print_block(*args[1:])
+    here = args[:1] == ["--here"]
+    if len(args) != 1 + here:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return run_document(top, args[-1], here)
 
 
 def print_block(document, text):
@@ -90,25 +81,13 @@ def print_block(document, text):
     return 1
 
 
-class Result:
-    """What running one document's blocks did."""
-
-    def __init__(self):
-        self.ran = self.skipped = 0
-        self.passed = True
-
-
 def say(text):
     print(text, end="", flush=True)
 
 
-def run_document(top, document, files, here):
+def run_document(top, document, here):
     """Runs the command blocks of `document`, in order, in a clone of its own
     or, `here`, in the tree."""
-    result = Result()
-    commands = [b for b in blocks(document) if b[0] == "sh"]
-    if not commands:
-        return result
     # Below the tree's build folder, so that a compiler cache that takes the
     # tree's paths relative to it serves the clone's builds too.
     scratch = os.path.join(top, "build", "docs", document.replace("/", "-"))
@@ -118,14 +97,19 @@ def run_document(top, document, files, here):
     os.makedirs(folder)
     if not here:
         subprocess.run(["git", "clone", "-q", top, clone], check=True)
-        for name, text in files.items():
-            with open(os.path.join(clone, name), "w", encoding="utf-8") as out:
-                out.write(text)
-    for _, text, kind, said, line in commands:
+        for other in DOCUMENTS:
+            for _, text, kind, said, _ in blocks(other):
+                if kind == "file":
+                    with open(os.path.join(clone, said), "w", encoding="utf-8") as out:
+                        out.write(text)
+    ran = skipped = 0
+    for language, text, kind, said, line in blocks(document):
         where = f"{document}:{line}"
+        if language != "sh":
+            continue
         if kind == "not run in CI":
             say(f"docs: {where}: skipped: {said}\n")
-            result.skipped += 1
+            skipped += 1
             continue
         script = re.sub(r"\bDIR\b", folder, text)
         say(f"docs: {where}: running\n{script}")
@@ -137,14 +121,14 @@ def run_document(top, document, files, here):
             say(run.stdout)
             kept = "" if here else f"; the scratch clone is kept in {clone}"
             say(f"docs: {where}: failed with {run.returncode}{kept}\n")
-            result.passed = False
-            return result
+            return 1
         if here:
             say(run.stdout)
         say(f"docs: {where}: took {time.monotonic() - start:.0f} s\n")
-        result.ran += 1
+        ran += 1
     shutil.rmtree(scratch)
-    return result
+    say(f"docs: {document}: {ran} blocks ran, {skipped} skipped\n")
+    return 0
 
 
 if __name__ == "__main__":
