@@ -158,9 +158,8 @@ if(MODE STREQUAL "install")
 elseif(MODE STREQUAL "refused")
     # A later major version, unknown components and, for an install of the
     # GNU C++ ABI (MSVC_ABI=OFF), MSVC's (what CMake sets for MSVC and
-    # clang-cl), each
-    # refused before any target is made: in a script a target cannot be
-    # made at all, so a package that went on to make one would stop it.
+    # clang-cl), each refused before any target is made: in a script a
+    # target cannot be made, so a package that went on to make one stops it.
     package_dir(package)
     # Each search anew: one that failed leaves paced_DIR not found.
     macro(find_paced)
