@@ -3,6 +3,7 @@
 #include "run_program.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <windows.h>
 
@@ -74,10 +75,16 @@ Ending run_with_output(const std::vector<std::string>& argv, HANDLE out)
         startup.hStdInput = in.get();
         startup.hStdOutput = out;
         startup.hStdError = err.get();
+        // Wine has been seen, rarely, to fail to start one of many programs
+        // that start at once; one that cannot start fails twice.
         PROCESS_INFORMATION process{};
-        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                            &startup, &process))
-            throw std::runtime_error("cannot start " + argv.at(0));
+        bool started = false;
+        for (int attempt = 0; attempt < 2 && !started; ++attempt)
+            started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                     nullptr, &startup, &process) != 0;
+        if (!started)
+            throw std::runtime_error("cannot start " + argv.at(0) + ": error " +
+                                     std::to_string(GetLastError()));
         const Handle thread(process.hThread);
         const Handle child(process.hProcess);
         WaitForSingleObject(child.get(), INFINITE);
