@@ -131,7 +131,8 @@ endfunction()
 
 if(MODE STREQUAL "install")
     # BUILD installed in PREFIX: the public headers alone, and the export
-    # of the kind that SHARED says. Made anew, so that no file of an earlier install can pass for this one's.
+    # of the kind that SHARED says. Made anew, so that no file of an
+    # earlier install can pass for this one's.
     file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --install ${BUILD} ${config_option} --prefix ${PREFIX})
     expect_files(${PREFIX}/include
@@ -157,31 +158,37 @@ if(MODE STREQUAL "install")
     return()
 elseif(MODE STREQUAL "refused")
     # A later major version, unknown components and, for an install of the
-    # GNU C++ ABI (MSVC_ABI=OFF), MSVC's (what CMake sets for MSVC and
-    # clang-cl), each refused before any target is made: in a script a
-    # target cannot be made, so a package that went on to make one stops it.
+    # GNU C++ ABI (MSVC_ABI=OFF), MSVC's, each refused before any target is
+    # made.
     package_dir(package)
     # Each search anew: one that failed leaves paced_DIR not found.
     macro(find_paced)
+        string(REPLACE ";" " " asked "${ARGN}")
         set(paced_DIR ${package})
         find_package(paced ${ARGN})
     endmacro()
-    function(expect_refused asked expected)
+    # A package that was not refused goes on to make its targets, which a
+    # script cannot: add_library stands in to say so.
+    function(add_library target)
+        message(FATAL_ERROR "find_package(paced ${asked}) was not refused: it made ${target}")
+    endfunction()
+    function(expect_refused expected)
         if(paced_FOUND OR NOT paced_NOT_FOUND_MESSAGE MATCHES "${expected}")
-            message(FATAL_ERROR "find_package(paced) was not refused ${asked}: "
+            message(FATAL_ERROR "find_package(paced ${asked}) was not refused as it should be: "
                                 "found '${paced_FOUND}', saying '${paced_NOT_FOUND_MESSAGE}'")
         endif()
     endfunction()
     find_paced(2.0 CONFIG QUIET)
     if(paced_FOUND OR NOT paced_CONSIDERED_VERSIONS)
-        message(FATAL_ERROR "find_package(paced 2.0) was not refused: found '${paced_FOUND}'")
+        message(FATAL_ERROR "find_package(paced ${asked}) was not refused: found '${paced_FOUND}'")
     endif()
     find_paced(CONFIG COMPONENTS static widgets gadgets)
-    expect_refused("COMPONENTS static widgets gadgets" "but widgets, gadgets was asked")
+    expect_refused("but widgets, gadgets was asked")
     if(NOT MSVC_ABI)
+        # What CMake sets for MSVC and clang-cl.
         set(MSVC ON)
         find_paced(CONFIG)
-        expect_refused("to MSVC" "built with the GNU C\\+\\+ ABI.*Build paced from source")
+        expect_refused("built with the GNU C\\+\\+ ABI.*Build paced from source")
     endif()
     return()
 elseif(MODE STREQUAL "find_package")
