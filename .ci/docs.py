@@ -5,19 +5,19 @@
 reader copies keeps working.
 
 A ```sh block is a command block. The document's blocks run in order, in a
-scratch clone of this repository of its own in build/docs/, with bash -euo
-pipefail; the word DIR stands for a scratch folder. An HTML comment on the
+scratch tree of its own in build/docs/, unpacked from the source archive of
+the commit checked out, with bash -euo pipefail; the word DIR stands for a scratch folder. An HTML comment on the
 line before a block says more:
 
     <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
     <!-- file: NAME -->              the block (of any language), in any of
                                      the DOCUMENTS, is written to NAME in the
-                                     scratch clone first
+                                     scratch tree first
 
     python3 .ci/docs.py [--here] DOCUMENT
     python3 .ci/docs.py --block DOCUMENT TEXT
 
-With --here, the blocks run in this tree rather than in a clone, no file
+With --here, the blocks run in this tree rather than in a scratch one, no file
 is written, and what each prints is shown: so a document's commands make
 what the tree's checks use. With --block, the ```sh block of DOCUMENT that
 holds TEXT is printed, for a script of .ci/ that runs it as written: its
@@ -86,21 +86,29 @@ def say(text):
 
 
 def run_document(top, document, here):
-    """Runs the command blocks of `document`, in order, in a clone of its own
+    """Runs the command blocks of `document`, in order, in a tree of its own
     or, `here`, in the tree."""
     # Below the tree's build folder, so that a compiler cache that takes the
-    # tree's paths relative to it serves the clone's builds too.
+    # tree's paths relative to it serves its builds too.
     scratch = os.path.join(top, "build", "docs", document.replace("/", "-"))
     shutil.rmtree(scratch, ignore_errors=True)
-    clone = top if here else os.path.join(scratch, "clone")
+    tree = top if here else os.path.join(scratch, "tree")
     folder = os.path.join(scratch, "dir")
     os.makedirs(folder)
     if not here:
-        subprocess.run(["git", "clone", "-q", top, clone], check=True)
+        # The tree that a reader starts from: the source archive's, which
+        # git archive makes of the newest commit outside debian/.
+        commit = subprocess.run(["git", "log", "-1", "--format=%H", "--", ".",
+                                 ":(exclude)debian"], check=True, capture_output=True,
+                                text=True).stdout.strip()
+        os.makedirs(tree)
+        archive = subprocess.run(["git", "-c", "tar.umask=022", "archive", commit],
+                                 check=True, capture_output=True).stdout
+        subprocess.run(["tar", "-xf", "-", "-C", tree], input=archive, check=True)
         for other in DOCUMENTS:
             for _, text, kind, said, _ in blocks(other):
                 if kind == "file":
-                    with open(os.path.join(clone, said), "w", encoding="utf-8") as out:
+                    with open(os.path.join(tree, said), "w", encoding="utf-8") as out:
                         out.write(text)
     ran = skipped = 0
     for language, text, kind, said, line in blocks(document):
@@ -114,12 +122,12 @@ def run_document(top, document, here):
         script = re.sub(r"\bDIR\b", folder, text)
         say(f"docs: {where}: running\n{script}")
         start = time.monotonic()
-        run = subprocess.run(["bash", "-euo", "pipefail", "-c", script], cwd=clone,
+        run = subprocess.run(["bash", "-euo", "pipefail", "-c", script], cwd=tree,
                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
             say(run.stdout)
-            kept = "" if here else f"; the scratch clone is kept in {clone}"
+            kept = "" if here else f"; the scratch tree is kept in {tree}"
             say(f"docs: {where}: failed with {run.returncode}{kept}\n")
             return 1
         if here:
