@@ -157,9 +157,9 @@ if(MODE STREQUAL "install")
     endforeach()
     return()
 elseif(MODE STREQUAL "refused")
-    # A later major version, unknown components and, for an install of the
-    # GNU C++ ABI (MSVC_ABI=OFF), MSVC's, each refused before any target is
-    # made.
+    # Another platform, a later major version, unknown components and, for
+    # an install of the GNU C++ ABI (MSVC_ABI=OFF), MSVC's, each refused
+    # before any target is made.
     package_dir(package)
     # Each search anew: one that failed leaves paced_DIR not found.
     macro(find_paced)
@@ -178,6 +178,12 @@ elseif(MODE STREQUAL "refused")
                                 "found '${paced_FOUND}', saying '${paced_NOT_FOUND_MESSAGE}'")
         endif()
     endfunction()
+    # What CMake sets for a consumer of the build's own platform (PLATFORM),
+    # and for one of another.
+    set(CMAKE_SYSTEM_NAME Elsewhere)
+    find_paced(CONFIG)
+    expect_refused("built for ${PLATFORM}, and this build is for Elsewhere: use a paced package built for Elsewhere")
+    set(CMAKE_SYSTEM_NAME ${PLATFORM})
     find_paced(2.0 CONFIG QUIET)
     if(paced_FOUND OR NOT paced_CONSIDERED_VERSIONS)
         message(FATAL_ERROR "find_package(paced ${asked}) was not refused: found '${paced_FOUND}'")
