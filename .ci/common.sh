@@ -27,7 +27,7 @@ paced_version() {
 # The version that the packages are named for: the release's, or past it a
 # snapshot's, X.Y.Z+gitYYYYMMDD.<commit>.
 package_version() {
-    cmake -P cmake/PacedPackageVersion.cmake
+    cmake -P cmake/PacedRelease.cmake
 }
 
 # The newest release that debian/releases.sha256 records, X.Y.Z.

@@ -4,6 +4,6 @@
 
 # CPack takes the time stamps of what it writes from SOURCE_DATE_EPOCH; one
 # set where CPack runs wins over the release's.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND CPACK_PACED_SOURCE_DATE_EPOCH)
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_PACED_SOURCE_DATE_EPOCH})
 endif()

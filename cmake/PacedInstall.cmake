@@ -92,19 +92,11 @@ install(CODE "
          FILES \"${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-\${paced_pc_form}/\${CMAKE_INSTALL_CONFIG_NAME}/paced.pc\")"
     COMPONENT development)
 
-if(TARGET 250527)
-    install(TARGETS 250527 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
-endif()
-
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
-# A Windows user reads no manual page: a text of what the program does and
-# how to link the library, with the line ends of Windows.
-if(WIN32)
-    paced_archive_system(paced_archive_system)
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
-                   ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-    # At the top, where the user of an archive unpacked looks first.
-    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT licence)
+# The licence, where the tree has it (a copy of the library's sources alone
+# carries it in each file's header).
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            COMPONENT licence)
 endif()
 # MinGW-w64 links its runtime and GCC's into the programs and the DLL, and
 # some of their licences ask for their notices to go with them.
@@ -115,34 +107,25 @@ if(MINGW)
             COMPONENT licence)
 endif()
 
-# The manual page, compressed as Debian asks.
-if(NOT WIN32)
-    find_program(PACED_GZIP gzip)
-    # The manual page as installed names the release and the include folder
-    # that this build installs to.
-    file(READ ${PROJECT_SOURCE_DIR}/docs/250527.1 paced_page)
-    string(REGEX REPLACE "\n\\.TH 250527 1 [^\n]*"
-           "\n.TH 250527 1 ${PACED_RELEASE_DATE} \"paced ${PROJECT_VERSION}\" \"User Commands\""
-           paced_page "${paced_page}")
-    string(REPLACE "/usr/include/paced/" "${CMAKE_INSTALL_FULL_INCLUDEDIR}/paced/" paced_page
-           "${paced_page}")
-    set(paced_page_file ${CMAKE_CURRENT_BINARY_DIR}/250527.1)
-    file(GENERATE OUTPUT ${paced_page_file} CONTENT "${paced_page}")
-    if(PACED_GZIP)
-        set(paced_manual ${CMAKE_CURRENT_BINARY_DIR}/250527.1.gz)
-        add_custom_command(OUTPUT ${paced_manual}
-            COMMAND ${PACED_GZIP} -9n -c ${paced_page_file} > ${paced_manual}
-            DEPENDS ${paced_page_file} COMMENT "Compressing the manual page" VERBATIM)
-        add_custom_target(paced_docs ALL DEPENDS ${paced_manual})
-        # Made with the program, so that an install after building the
-        # program alone finds it.
-        if(TARGET 250527)
-            add_dependencies(250527 paced_docs)
+if(TARGET 250527)
+    install(TARGETS 250527 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+    # The manual page names the release, its day and the include folder of
+    # this build; a packager's tools compress it (dh_compress).
+    if(NOT WIN32)
+        file(READ ${PROJECT_SOURCE_DIR}/docs/250527.1 paced_page)
+        if(PACED_SOURCE_DATE_EPOCH)
+            set(paced_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+            set(ENV{SOURCE_DATE_EPOCH} ${PACED_SOURCE_DATE_EPOCH})
+            string(TIMESTAMP paced_day "%Y-%m-%d" UTC)
+            set(ENV{SOURCE_DATE_EPOCH} "${paced_saved_epoch}")
+            string(REGEX REPLACE "\n\\.TH 250527 1 [^\n]*"
+                   "\n.TH 250527 1 ${paced_day} \"paced ${PROJECT_VERSION}\" \"User Commands\""
+                   paced_page "${paced_page}")
         endif()
-    else()
-        set(paced_manual ${paced_page_file})
-    endif()
-    if(TARGET 250527)
-        install(FILES ${paced_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+        string(REPLACE "/usr/include/paced/" "${CMAKE_INSTALL_FULL_INCLUDEDIR}/paced/" paced_page
+               "${paced_page}")
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/250527.1 "${paced_page}")
+        install(FILES ${CMAKE_CURRENT_BINARY_DIR}/250527.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+                COMPONENT program)
     endif()
 endif()

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Release archives of the installed tree: natively a .tar.gz, for Windows a
 # .zip, and the source archive, named for the release, or for a snapshot
-# past it (PacedPackageVersion.cmake). The Debian
-# packages are debhelper's, from debian/.
+# past it (PacedRelease.cmake). The Debian packages are debhelper's, from
+# debian/.
 if(NOT PACED_PACKAGE_VERSION)
-    message(WARNING "${PACED_UNNAMED_SNAPSHOT} cpack and the package workflows are left out.")
+    message(WARNING "This tree is past its release (CHANGELOG.md opens with '## Unreleased'), "
+                    "and neither a Git checkout nor a source archive made by git archive: its "
+                    "packages cannot be named, and cpack and the package workflows are left out.")
     return()
 endif()
 set(CPACK_PACKAGE_NAME paced)
@@ -20,21 +22,28 @@ set(CPACK_STRIP_FILES ON)
 # PacedNormalize.cmake).
 set(CPACK_PACED_SOURCE_DATE_EPOCH ${PACED_SOURCE_DATE_EPOCH})
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
-
-# The source package is the tracked files alone, packed by git.
-set(CPACK_SOURCE_GENERATOR External)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PACED_PACKAGE_VERSION})
-set(CPACK_PACED_SNAPSHOT "${paced_snapshot}")
-set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)
-set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # The release's time for every generator, where the environment sets none.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
 
+# The source package is git archive's, of the source commit.
+set(CPACK_SOURCE_GENERATOR External)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PACED_PACKAGE_VERSION})
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)
+set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PACED_SOURCE_COMMIT "${PACED_SOURCE_COMMIT}")
+
+paced_archive_system(CPACK_SYSTEM_NAME)
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
+    # The .zip's user looks first at its top, for a text of what the program
+    # does and how to link the library, with Windows' line ends: there, and
+    # in no install into a prefix that others share.
+    set(paced_archive_system ${CPACK_SYSTEM_NAME})
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
+                   ${PROJECT_BINARY_DIR}/zip-top/README.txt @ONLY NEWLINE_STYLE CRLF)
+    set(CPACK_INSTALLED_DIRECTORIES ${PROJECT_BINARY_DIR}/zip-top .)
 else()
     set(CPACK_GENERATOR TGZ)
 endif()
-paced_archive_system(CPACK_SYSTEM_NAME)
 
 include(CPack)

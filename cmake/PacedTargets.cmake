@@ -91,7 +91,7 @@ function(paced_target_defaults target)
         target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
     endif()
     # A PE file holds the time it was linked; it is the release's instead.
-    if(WIN32 AND NOT msvc)
+    if(WIN32 AND NOT msvc AND PACED_SOURCE_DATE_EPOCH)
         set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
                      "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PACED_SOURCE_DATE_EPOCH}")
     endif()
