@@ -25,10 +25,34 @@ paced_version() {
 }
 
 # The version that the packages are named for: the release's, or past it a
-# snapshot's, X.Y.Z+gitYYYYMMDD.<commit>.
+# snapshot's, X.Y.Z+gitYYYYMMDD.HHMMSS.<commit>.
 package_version() {
     cmake -P cmake/PacedRelease.cmake
 }
+
+# The release archives that the part archives makes, by name, as CPack
+# names them for the system of each build (a build folder may hold an
+# earlier release's too), and unpacked in build/unpacked: $tgz, $zip,
+# $source_tgz; $linux and $windows, the folders they unpack into.
+archives() {
+    local version name
+    version=$(package_version)
+    name() { echo "paced-$version-$(sed -n 's/^set(CPACK_SYSTEM_NAME "\(.*\)")$/\1/p' "$1/CPackConfig.cmake")"; }
+    tgz=$PWD/build/package/$(name build/package).tar.gz
+    zip=$PWD/build/package-windows/$(name build/package-windows).zip
+    source_tgz=$PWD/build/package/paced-$version.tar.gz
+    linux=$PWD/build/unpacked/$(name build/package)
+    windows=$PWD/build/unpacked/$(name build/package-windows)
+    [[ -f $tgz && -f $zip && -f $source_tgz ]] || fail "the part archives has not made $tgz, $zip and $source_tgz"
+}
+
+# Makes the Wine prefix $1 before the first program that runs in it, whose
+# output would hold what Wine says when it makes one.
+make_wine_prefix() {
+    mkdir -p "$1" && WINEPREFIX=$1 cmake -DEMULATOR=wine -DLOG="$1.log" -P cmake/MakeWinePrefix.cmake ||
+        fail "Wine would not make its prefix $1"
+}
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix} WINEDEBUG=${WINEDEBUG:--all}
 
 # The newest release that debian/releases.sha256 records, X.Y.Z.
 recorded_release() {
@@ -76,9 +100,3 @@ if [[ "${CI:-}" == true ]]; then
     [[ " ${CXXFLAGS:-} " == *" -Werror "* ]] || export CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }-Werror"
     ci_configure_options+=(--fresh)
 fi
-
-# The ```sh block of document $1 that holds the text $2, which a script of
-# .ci/ runs as written, and the documents' check so leaves to it.
-doc_block() {
-    python3 .ci/docs.py --block "$1" "$2"
-}

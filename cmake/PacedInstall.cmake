@@ -45,52 +45,41 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pacedConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/pacedConfigVersion.cmake
         DESTINATION ${paced_cmake_dir} COMPONENT development)
 
-# pkg-config: under /usr, the system's own folders, which pkg-config leaves
-# out of what it prints; anywhere else, folders found from the one that holds
-# paced.pc. Which one is chosen when the install runs, for its prefix. An
-# absolute library folder is named as it is, and the prefix with it.
-set(paced_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${paced_pc_dir}")
-    set(paced_pc_destination "${paced_pc_dir}")
+# pkg-config: folders found from the one that holds paced.pc, so that the
+# install moves; installed under /usr, the system's own, which pkg-config
+# leaves out of what it prints. An absolute library folder is named as it
+# is, and the prefix with it.
+set(paced_pc_destination ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${paced_pc_destination}")
+    set(paced_pc_prefix "${CMAKE_INSTALL_PREFIX}")
 else()
-    set(paced_pc_destination "\${CMAKE_INSTALL_PREFIX}/${paced_pc_dir}")
+    set(paced_pc_up /)
+    cmake_path(RELATIVE_PATH paced_pc_up BASE_DIRECTORY "/${paced_pc_destination}")
+    set(paced_pc_prefix "\${pcfiledir}/${paced_pc_up}")
+    set(paced_pc_destination "\${CMAKE_INSTALL_PREFIX}/${paced_pc_destination}")
 endif()
-foreach(form system relocatable)
-    if(form STREQUAL "system")
-        set(paced_pc_prefix /usr)
-    elseif(IS_ABSOLUTE "${paced_pc_dir}")
-        set(paced_pc_prefix "${CMAKE_INSTALL_PREFIX}")
+foreach(dir LIBDIR INCLUDEDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+        set(paced_pc_${dir} "${CMAKE_INSTALL_${dir}}")
     else()
-        set(paced_pc_up /)
-        cmake_path(RELATIVE_PATH paced_pc_up BASE_DIRECTORY "/${paced_pc_dir}")
-        set(paced_pc_prefix "\${pcfiledir}/${paced_pc_up}")
+        set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
-    foreach(dir LIBDIR INCLUDEDIR)
-        if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-            set(paced_pc_${dir} "${CMAKE_INSTALL_${dir}}")
-        else()
-            set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
-        endif()
-    endforeach()
-    # Each configuration names its own library, libpacedd for Debug; a DLL,
-    # its import library.
-    set(paced_pc_library "$<TARGET_LINKER_FILE_BASE_NAME:paced_${paced_kind}>")
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in pkgconfig-${form}/paced.pc.in @ONLY)
-    file(GENERATE OUTPUT pkgconfig-${form}/$<CONFIG>/paced.pc
-         INPUT ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-${form}/paced.pc.in)
 endforeach()
-install(CODE "
-    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
-        set(paced_pc_form system)
-    else()
-        set(paced_pc_form relocatable)
+# Each configuration names its own library, libpacedd for Debug; a DLL, its
+# import library.
+set(paced_pc_library "$<TARGET_LINKER_FILE_BASE_NAME:paced_${paced_kind}>")
+set(paced_pc_built ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in ${paced_pc_built}/paced.pc.in @ONLY)
+file(GENERATE OUTPUT ${paced_pc_built}/$<CONFIG>/paced.pc INPUT ${paced_pc_built}/paced.pc.in)
+string(CONFIGURE [[
+    file(READ "@paced_pc_built@/${CMAKE_INSTALL_CONFIG_NAME}/paced.pc" pc)
+    if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+        string(REGEX REPLACE "\nprefix=[^\n]*" "\nprefix=/usr" pc "${pc}")
     endif()
-    # Each configuration's file has the time of the configure: one installed
-    # before would pass for this one.
-    file(REMOVE \"\$ENV{DESTDIR}${paced_pc_destination}/paced.pc\")
-    file(INSTALL DESTINATION \"${paced_pc_destination}\" TYPE FILE
-         FILES \"${CMAKE_CURRENT_BINARY_DIR}/pkgconfig-\${paced_pc_form}/\${CMAKE_INSTALL_CONFIG_NAME}/paced.pc\")"
-    COMPONENT development)
+    file(WRITE "@paced_pc_built@/paced.pc" "${pc}")
+    file(INSTALL DESTINATION "@paced_pc_destination@" TYPE FILE FILES "@paced_pc_built@/paced.pc")
+]] paced_pc_install @ONLY)
+install(CODE "${paced_pc_install}" COMPONENT development)
 
 # The licence, where the tree has it (a copy of the library's sources alone
 # carries it in each file's header).

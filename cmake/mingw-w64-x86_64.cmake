@@ -29,9 +29,6 @@ if(PACED_WINE)
     if(NOT PACED_WINE_PREFIX)
         set(PACED_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
     endif()
-    # A program that Wine failed to start is run once more, and listed in
-    # wine-retries.log.
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        bash "${CMAKE_CURRENT_LIST_DIR}/wine-retry.sh" "${CMAKE_BINARY_DIR}/wine-retries.log"
         env "WINEPREFIX=${PACED_WINE_PREFIX}" WINEDEBUG=-all "${PACED_WINE}")
 endif()
