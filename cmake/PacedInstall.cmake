@@ -37,7 +37,7 @@ endforeach()
 
 # A MinGW-w64 archive links only into a compiler of the GNU ABI, and an MSVC
 # one only into MSVC's; the package says so before a consumer's link fails.
-paced_msvc_abi(paced_built_msvc_abi)
+
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/pacedConfig.cmake.in
     pacedConfig.cmake INSTALL_DESTINATION ${paced_cmake_dir})
 write_basic_package_version_file(pacedConfigVersion.cmake COMPATIBILITY SameMajorVersion)

@@ -32,13 +32,13 @@ set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive
 set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PACED_SOURCE_COMMIT "${PACED_SOURCE_COMMIT}")
 
-paced_archive_system(CPACK_SYSTEM_NAME)
+set(CPACK_SYSTEM_NAME ${PACED_ARCHIVE_SYSTEM})
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
     # The .zip's user looks first at its top, for a text of what the program
     # does and how to link the library, with Windows' line ends: there, and
     # in no install into a prefix that others share.
-    set(paced_archive_system ${CPACK_SYSTEM_NAME})
+
     configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
                    ${PROJECT_BINARY_DIR}/zip-top/README.txt @ONLY NEWLINE_STYLE CRLF)
     set(CPACK_INSTALLED_DIRECTORIES ${PROJECT_BINARY_DIR}/zip-top .)

@@ -5,47 +5,26 @@ set(PACED_SANITIZE "" CACHE STRING
 set_property(CACHE PACED_SANITIZE PROPERTY STRINGS "" address thread)
 option(PACED_HARDENING "Build with Debian's hardening flags, beside those of CXXFLAGS and LDFLAGS" OFF)
 
-# Whether the C++ compiler takes MSVC's options (MSVC, clang-cl) rather than
-# GCC's (GCC, Clang, MinGW-w64). CMake 3.25 names a front end only for Clang.
-function(paced_msvc_frontend out)
-    set(frontend "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}")
-    if(NOT frontend)
-        set(frontend "${CMAKE_CXX_COMPILER_ID}")
-    endif()
-    if(frontend STREQUAL "MSVC")
-        set(${out} TRUE PARENT_SCOPE)
-    else()
-        set(${out} FALSE PARENT_SCOPE)
-    endif()
-endfunction()
-
-# Whether objects of this build have MSVC's C++ ABI: MSVC and every Clang
-# that stands in for it, clang-cl or not.
-function(paced_msvc_abi out)
-    if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
-        set(${out} TRUE PARENT_SCOPE)
-    else()
-        set(${out} FALSE PARENT_SCOPE)
-    endif()
-endfunction()
+# Whether objects of this build have MSVC's C++ ABI: MSVC, and every Clang
+# that stands in for it. (MSVC itself is true of a compiler that takes MSVC's
+# options: MSVC and clang-cl.)
+if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
+    set(PACED_MSVC_ABI TRUE)
+else()
+    set(PACED_MSVC_ABI FALSE)
+endif()
 
 # What an archive's name says can link it: the system, the processor and,
 # on Windows, the C++ ABI (mingw-w64-x86_64, linux-x86_64).
-function(paced_archive_system out)
-    string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" processor)
-    if(processor STREQUAL "amd64")
-        set(processor x86_64)
-    endif()
-    paced_msvc_abi(msvc_abi)
-    if(WIN32 AND msvc_abi)
-        set(${out} windows-msvc-${processor} PARENT_SCOPE)
-    elseif(WIN32)
-        set(${out} mingw-w64-${processor} PARENT_SCOPE)
-    else()
-        string(TOLOWER "${CMAKE_SYSTEM_NAME}-${processor}" system)
-        set(${out} ${system} PARENT_SCOPE)
-    endif()
-endfunction()
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" PACED_ARCHIVE_SYSTEM)
+string(REPLACE amd64 x86_64 PACED_ARCHIVE_SYSTEM "${PACED_ARCHIVE_SYSTEM}")
+if(WIN32 AND PACED_MSVC_ABI)
+    string(PREPEND PACED_ARCHIVE_SYSTEM windows-msvc-)
+elseif(WIN32)
+    string(PREPEND PACED_ARCHIVE_SYSTEM mingw-w64-)
+else()
+    string(TOLOWER "${CMAKE_SYSTEM_NAME}-${PACED_ARCHIVE_SYSTEM}" PACED_ARCHIVE_SYSTEM)
+endif()
 
 # What every target of the project shares: the language level, the warnings
 # and, when asked for, the sanitizers. None of it reaches a consumer: the
@@ -53,8 +32,7 @@ endfunction()
 function(paced_target_defaults target)
     target_compile_features(${target} PRIVATE cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-    paced_msvc_frontend(msvc)
-    if(msvc)
+    if(MSVC)
         set(warnings /W4 /permissive-)
     else()
         set(warnings -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
@@ -62,19 +40,15 @@ function(paced_target_defaults target)
     endif()
     # The C++ alone: a Windows target's version resource is compiled too.
     target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${warnings}>")
-    if(PACED_SANITIZE STREQUAL "address")
-        if(msvc)
-            target_compile_options(${target} PRIVATE /fsanitize=address)
-        else()
-            set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-        endif()
-    elseif(PACED_SANITIZE STREQUAL "thread")
-        if(msvc)
-            message(FATAL_ERROR "MSVC has no ThreadSanitizer")
-        endif()
+    if(PACED_SANITIZE STREQUAL "address" AND MSVC)
+        target_compile_options(${target} PRIVATE /fsanitize=address)
+    elseif(PACED_SANITIZE STREQUAL "address")
+        set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    elseif(PACED_SANITIZE STREQUAL "thread" AND NOT MSVC)
         set(sanitizers -fsanitize=thread)
     elseif(PACED_SANITIZE)
-        message(FATAL_ERROR "PACED_SANITIZE is address, thread or empty, not '${PACED_SANITIZE}'")
+        message(FATAL_ERROR "PACED_SANITIZE is address, thread (not with MSVC) or empty, not "
+                            "'${PACED_SANITIZE}'")
     endif()
     if(sanitizers)
         target_compile_options(${target} PRIVATE
@@ -84,14 +58,14 @@ function(paced_target_defaults target)
     # On the targets, so that a distribution's own flags, which come in
     # CMAKE_CXX_FLAGS from CXXFLAGS and the linker's from LDFLAGS, add to
     # them; fortifying needs an optimized build.
-    if(PACED_HARDENING AND NOT msvc)
+    if(PACED_HARDENING AND NOT MSVC)
         set(hardening -fstack-protector-strong -Wformat -Werror=format-security
                       $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
         target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${hardening}>")
         target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
     endif()
     # A PE file holds the time it was linked; it is the release's instead.
-    if(WIN32 AND NOT msvc AND PACED_SOURCE_DATE_EPOCH)
+    if(WIN32 AND NOT MSVC AND PACED_SOURCE_DATE_EPOCH)
         set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
                      "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PACED_SOURCE_DATE_EPOCH}")
     endif()
