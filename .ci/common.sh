@@ -14,11 +14,6 @@ fail() {
 # cmake/mingw-w64-${mingw%%-*}.cmake.
 mingw=x86_64-w64-mingw32
 
-# The folder of lib/ that Debian installs this machine's libraries in.
-multiarch() {
-    dpkg-architecture -q DEB_HOST_MULTIARCH
-}
-
 # The project's version, X.Y.Z, from CMakeLists.txt.
 paced_version() {
     sed -n 's/^project(paced VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
