@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
-// Calls every public function of the library once (.ci/interface checks
-// that it does), and exits 1 unless all of its output was written.
+// Calls every public function of the library once, and exits 1 unless all
+// of its output was written.
 
 #include <paced/paced_output.h>
 #include <paced/utilities.h>
 
 #include "utilities.h"
 
-// Each private header of the library, as .ci/interface checks.
+// Each private header of the library.
 #if __has_include(<console.h>) || __has_include(<pause.h>) || __has_include(<pause_windows.h>) || \
     __has_include(<paced/console.h>) || __has_include(<paced/pause.h>) ||                   \
     __has_include(<paced/pause_windows.h>)

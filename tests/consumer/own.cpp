@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The paced authors
 // SPDX-License-Identifier: MIT
 // The consumer's own functions, named as each function that the library
-// keeps to itself (.ci/interface checks that none is missing): they must
-// clash with nothing in it.
+// keeps to itself: they must clash with nothing in it.
 
 #include <chrono>
 #include <cstdint>
