@@ -6,22 +6,15 @@ reader copies keeps working.
 
 A ```sh block is a command block. The document's blocks run in order, in a
 scratch tree of its own in build/docs/, unpacked from the source archive of
-the commit checked out, with bash -euo pipefail; the word DIR stands for a scratch folder. An HTML comment on the
-line before a block says more:
+the commit checked out, with bash -euo pipefail; the word DIR stands for a
+scratch folder. An HTML comment on the line before a block says more:
 
     <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
     <!-- file: NAME -->              the block (of any language), in any of
                                      the DOCUMENTS, is written to NAME in the
                                      scratch tree first
 
-    python3 .ci/docs.py [--here] DOCUMENT
-    python3 .ci/docs.py --block DOCUMENT TEXT
-
-With --here, the blocks run in this tree rather than in a scratch one, no file
-is written, and what each prints is shown: so a document's commands make
-what the tree's checks use. With --block, the ```sh block of DOCUMENT that
-holds TEXT is printed, for a script of .ci/ that runs it as written: its
-note, "not run in CI", names that script.
+    python3 .ci/docs.py DOCUMENT
 """
 import os
 import re
@@ -57,85 +50,58 @@ def blocks(path):
     return found
 
 
+def git(*args):
+    return subprocess.run(["git", *args], check=True, capture_output=True).stdout
+
+
 def main():
-    top = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True,
-                         capture_output=True, text=True).stdout.strip()
-    os.chdir(top)
-    args = sys.argv[1:]
-    if args[:1] == ["--block"] and len(args) == 3:
-        return print_block(*args[1:])
-    here = args[:1] == ["--here"]
-    if len(args) != 1 + here:
+    if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    return run_document(top, args[-1], here)
-
-
-def print_block(document, text):
-    """Prints the ```sh block of `document` that holds `text`."""
-    for language, body, _, _, _ in blocks(document):
-        if language == "sh" and text in body:
-            print(body, end="")
-            return 0
-    print(f"{document} has no block that runs {text}", file=sys.stderr)
-    return 1
-
-
-def say(text):
-    print(text, end="", flush=True)
-
-
-def run_document(top, document, here):
-    """Runs the command blocks of `document`, in order, in a tree of its own
-    or, `here`, in the tree."""
+    document = sys.argv[1]
+    top = git("rev-parse", "--show-toplevel").decode().strip()
+    os.chdir(top)
     # Below the tree's build folder, so that a compiler cache that takes the
     # tree's paths relative to it serves its builds too.
     scratch = os.path.join(top, "build", "docs", document.replace("/", "-"))
     shutil.rmtree(scratch, ignore_errors=True)
-    tree = top if here else os.path.join(scratch, "tree")
+    tree = os.path.join(scratch, "tree")
     folder = os.path.join(scratch, "dir")
     os.makedirs(folder)
-    if not here:
-        # The tree that a reader starts from: the source archive's, which
-        # git archive makes of the newest commit outside debian/.
-        commit = subprocess.run(["git", "log", "-1", "--format=%H", "--", ".",
-                                 ":(exclude)debian"], check=True, capture_output=True,
-                                text=True).stdout.strip()
-        os.makedirs(tree)
-        archive = subprocess.run(["git", "-c", "tar.umask=022", "archive", commit],
-                                 check=True, capture_output=True).stdout
-        subprocess.run(["tar", "-xf", "-", "-C", tree], input=archive, check=True)
-        for other in DOCUMENTS:
-            for _, text, kind, said, _ in blocks(other):
-                if kind == "file":
-                    with open(os.path.join(tree, said), "w", encoding="utf-8") as out:
-                        out.write(text)
+    os.makedirs(tree)
+    # The tree that a reader starts from: the source archive's, which git
+    # archive makes of the newest commit outside debian/.
+    commit = git("log", "-1", "--format=%H", "--", ".", ":(exclude)debian").decode().strip()
+    archive = git("-c", "tar.umask=022", "archive", commit)
+    subprocess.run(["tar", "-xf", "-", "-C", tree], input=archive, check=True)
+    for other in DOCUMENTS:
+        for _, text, kind, said, _ in blocks(other):
+            if kind == "file":
+                with open(os.path.join(tree, said), "w", encoding="utf-8") as out:
+                    out.write(text)
     ran = skipped = 0
     for language, text, kind, said, line in blocks(document):
         where = f"{document}:{line}"
         if language != "sh":
             continue
         if kind == "not run in CI":
-            say(f"docs: {where}: skipped: {said}\n")
+            print(f"docs: {where}: skipped: {said}", flush=True)
             skipped += 1
             continue
         script = re.sub(r"\bDIR\b", folder, text)
-        say(f"docs: {where}: running\n{script}")
+        print(f"docs: {where}: running\n{script}", end="", flush=True)
         start = time.monotonic()
         run = subprocess.run(["bash", "-euo", "pipefail", "-c", script], cwd=tree,
                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
-            say(run.stdout)
-            kept = "" if here else f"; the scratch tree is kept in {tree}"
-            say(f"docs: {where}: failed with {run.returncode}{kept}\n")
+            print(run.stdout, end="")
+            print(f"docs: {where}: failed with {run.returncode}; the scratch tree is kept in {tree}")
             return 1
-        if here:
-            say(run.stdout)
-        say(f"docs: {where}: took {time.monotonic() - start:.0f} s\n")
+        print(f"docs: {where}: took {time.monotonic() - start:.0f} s", flush=True)
         ran += 1
     shutil.rmtree(scratch)
-    say(f"docs: {document}: {ran} blocks ran, {skipped} skipped\n")
+    print(f"docs: {document}: {ran} blocks ran, {skipped} skipped")
     return 0
 
 
