@@ -30,7 +30,7 @@ package_version() {
 # earlier release's too), and unpacked in build/unpacked: $tgz, $zip,
 # $source_tgz; $linux and $windows, the folders they unpack into.
 archives() {
-    local version name
+    local version
     version=$(package_version)
     name() { echo "paced-$version-$(sed -n 's/^set(CPACK_SYSTEM_NAME "\(.*\)")$/\1/p' "$1/CPackConfig.cmake")"; }
     tgz=$PWD/build/package/$(name build/package).tar.gz
