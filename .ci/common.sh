@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # what it sets, the scripts that source it read
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts of .ci/, from the top of the tree: what several of
@@ -44,8 +45,9 @@ archives() {
 # Makes the Wine prefix $1 before the first program that runs in it, whose
 # output would hold what Wine says when it makes one.
 make_wine_prefix() {
-    mkdir -p "$1" && WINEPREFIX=$1 cmake -DEMULATOR=wine -DLOG="$1.log" -P cmake/MakeWinePrefix.cmake ||
+    if ! mkdir -p "$1" || ! WINEPREFIX=$1 cmake -DEMULATOR=wine -DLOG="$1.log" -P cmake/MakeWinePrefix.cmake; then
         fail "Wine would not make its prefix $1"
+    fi
 }
 export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix} WINEDEBUG=${WINEDEBUG:--all}
 
