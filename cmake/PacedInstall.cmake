@@ -35,9 +35,8 @@ foreach(kind IN LISTS paced_kinds)
             DESTINATION ${paced_cmake_dir} COMPONENT development)
 endforeach()
 
-# A MinGW-w64 archive links only into a compiler of the GNU ABI, and an MSVC
-# one only into MSVC's; the package says so before a consumer's link fails.
-
+# The package refuses a consumer of another platform or C++ ABI before its
+# link would fail.
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/pacedConfig.cmake.in
     pacedConfig.cmake INSTALL_DESTINATION ${paced_cmake_dir})
 write_basic_package_version_file(pacedConfigVersion.cmake COMPATIBILITY SameMajorVersion)
@@ -102,13 +101,9 @@ if(TARGET 250527)
     # this build; a packager's tools compress it (dh_compress).
     if(NOT WIN32)
         file(READ ${PROJECT_SOURCE_DIR}/docs/250527.1 paced_page)
-        if(PACED_SOURCE_DATE_EPOCH)
-            set(paced_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-            set(ENV{SOURCE_DATE_EPOCH} ${PACED_SOURCE_DATE_EPOCH})
-            string(TIMESTAMP paced_day "%Y-%m-%d" UTC)
-            set(ENV{SOURCE_DATE_EPOCH} "${paced_saved_epoch}")
+        if(PACED_RELEASE_DATE)
             string(REGEX REPLACE "\n\\.TH 250527 1 [^\n]*"
-                   "\n.TH 250527 1 ${paced_day} \"paced ${PROJECT_VERSION}\" \"User Commands\""
+                   "\n.TH 250527 1 ${PACED_RELEASE_DATE} \"paced ${PROJECT_VERSION}\" \"User Commands\""
                    paced_page "${paced_page}")
         endif()
         string(REPLACE "/usr/include/paced/" "${CMAKE_INSTALL_FULL_INCLUDEDIR}/paced/" paced_page

@@ -38,7 +38,6 @@ if(WIN32)
     # The .zip's user looks first at its top, for a text of what the program
     # does and how to link the library, with Windows' line ends: there, and
     # in no install into a prefix that others share.
-
     configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
                    ${PROJECT_BINARY_DIR}/zip-top/README.txt @ONLY NEWLINE_STYLE CRLF)
     set(CPACK_INSTALLED_DIRECTORIES ${PROJECT_BINARY_DIR}/zip-top .)

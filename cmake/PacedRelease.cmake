@@ -14,9 +14,20 @@
 #   PACED_SOURCE_COMMIT     the source commit, or empty
 #   PACED_SOURCE_DATE_EPOCH the time of every file the packages hold:
 #                           SOURCE_DATE_EPOCH where set, else the commit's
+#   PACED_RELEASE_DATE      that time's day, 2026-12-20, or empty
 #
 # cmake -P cmake/PacedRelease.cmake, at the top of the tree, prints the
 # version.
+
+# The time `epoch` (seconds since 1970) in `format`, UTC, as string(TIMESTAMP)
+# reads it from SOURCE_DATE_EPOCH.
+function(paced_timestamp out epoch format)
+    set(saved "$ENV{SOURCE_DATE_EPOCH}")
+    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+    string(TIMESTAMP stamp "${format}" UTC)
+    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+    set(${out} ${stamp} PARENT_SCOPE)
+endfunction()
 
 function(paced_release source_dir version)
     set(commit "")
@@ -45,10 +56,7 @@ function(paced_release source_dir version)
         set(package_version ${version})
     elseif(hash)
         string(SUBSTRING ${hash} 0 12 hash12)
-        set(saved "$ENV{SOURCE_DATE_EPOCH}")
-        set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
-        string(TIMESTAMP when "%Y%m%d.%H%M%S" UTC)
-        set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+        paced_timestamp(when ${commit_time} "%Y%m%d.%H%M%S")
         set(package_version ${version}+git${when}.${hash12})
     else()
         set(package_version "")
@@ -56,6 +64,11 @@ function(paced_release source_dir version)
     set(PACED_PACKAGE_VERSION "${package_version}" PARENT_SCOPE)
     set(PACED_SOURCE_COMMIT "${hash}" PARENT_SCOPE)
     set(PACED_SOURCE_DATE_EPOCH "${time}" PARENT_SCOPE)
+    set(day "")
+    if(time)
+        paced_timestamp(day ${time} "%Y-%m-%d")
+    endif()
+    set(PACED_RELEASE_DATE "${day}" PARENT_SCOPE)
 endfunction()
 
 # The source archive of the source commit, as git archive makes it: the
