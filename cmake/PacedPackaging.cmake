@@ -17,20 +17,13 @@ set(CPACK_PACKAGE_CONTACT "The paced maintainers <maintainers@users.noreply.c-se
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-# The same source gives the same bytes: every time stamp is the release's,
-# and what CPack leaves to the machine is set after it (see
-# PacedNormalize.cmake).
-set(CPACK_PACED_SOURCE_DATE_EPOCH ${PACED_SOURCE_DATE_EPOCH})
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PacedNormalize.cmake)
-# The release's time for every generator, where the environment sets none.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PacedCPackOptions.cmake)
-
 # The source package is git archive's, of the source commit.
 set(CPACK_SOURCE_GENERATOR External)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PACED_PACKAGE_VERSION})
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)
 set(CPACK_PACED_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PACED_SOURCE_COMMIT "${PACED_SOURCE_COMMIT}")
+set(CPACK_PACED_SOURCE_COUNT "${PACED_SOURCE_COUNT}")
 
 set(CPACK_SYSTEM_NAME ${PACED_ARCHIVE_SYSTEM})
 if(WIN32)

@@ -64,9 +64,4 @@ function(paced_target_defaults target)
         target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${hardening}>")
         target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
     endif()
-    # A PE file holds the time it was linked; it is the release's instead.
-    if(WIN32 AND NOT MSVC AND PACED_SOURCE_DATE_EPOCH)
-        set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK
-                     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PACED_SOURCE_DATE_EPOCH}")
-    endif()
 endfunction()
