@@ -10,26 +10,19 @@ fail() {
     exit 1
 }
 
-# The Windows target that the packages are built for, named once: its
-# MinGW-w64 tools are ${mingw}-objdump and the like, and its toolchain file
-# cmake/mingw-w64-${mingw%%-*}.cmake.
+# The Windows target; its toolchain file is cmake/mingw-w64-${mingw%%-*}.cmake.
 mingw=x86_64-w64-mingw32
 
-# The project's version, X.Y.Z, from CMakeLists.txt.
 paced_version() {
     sed -n 's/^project(paced VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
 }
 
-# The version that the packages are named for: the release's, or past it a
-# snapshot's, X.Y.Z+gitYYYYMMDD.HHMMSS.<commit>.
 package_version() {
     cmake -P cmake/PacedRelease.cmake
 }
 
-# The release archives that the part archives makes, by name, as CPack
-# names them for the system of each build (a build folder may hold an
-# earlier release's too), and unpacked in build/unpacked: $tgz, $zip,
-# $source_tgz; $linux and $windows, the folders they unpack into.
+# The part archives' archives, $tgz, $zip and $source_tgz, by name (a build
+# folder may hold an earlier release's too), unpacked in $linux and $windows.
 archives() {
     local version
     version=$(package_version)
@@ -51,7 +44,6 @@ make_wine_prefix() {
 }
 export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix} WINEDEBUG=${WINEDEBUG:--all}
 
-# The newest release that debian/releases.sha256 records, X.Y.Z.
 recorded_release() {
     sed -n '1s/^[0-9a-f]*  paced-\(.*\)\.tar\.gz$/\1/p' debian/releases.sha256
 }
@@ -64,7 +56,6 @@ release_commit() {
     git log --format=%H -G"^## ${1//./[.]} [(]" -- CHANGELOG.md | tail -n 1
 }
 
-# Makes folder $2 a checkout of release $1's commit, and prints the commit.
 checkout_release() {
     local commit
     commit=$(release_commit "$1")
@@ -88,10 +79,8 @@ require_committed() {
     exit 1
 }
 
-# In CI (CI=true) a warning fails every build: the presets', the packages',
-# and those that the tests and the documents' commands make, which all take
-# CXXFLAGS when first configured, hence --fresh in ci_configure_options,
-# and so compile alike, for the compiler cache.
+# In CI a warning fails every build, which takes CXXFLAGS when first
+# configured: hence --fresh.
 ci_configure_options=()
 if [[ "${CI:-}" == true ]]; then
     [[ " ${CXXFLAGS:-} " == *" -Werror "* ]] || export CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }-Werror"

@@ -1,11 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# cmake -DEMULATOR=<wine command line, its words joined by |> -DLOG=<file>
-#       -P MakeWinePrefix.cmake
-#
-# Makes the Wine prefix. Its output goes to a file: the services that Wine
-# starts here may outlive this step, and would keep a pipe to the build tool
-# open, so that the build waited for them.
+# cmake -DEMULATOR=<words joined by |> -DLOG=<file> -P MakeWinePrefix.cmake
+# To a file: Wine's services outlive it, and would hold a pipe open.
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 execute_process(COMMAND ${emulator} wineboot --init
     INPUT_FILE /dev/null OUTPUT_FILE ${LOG} ERROR_FILE ${LOG}

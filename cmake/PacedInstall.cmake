@@ -1,13 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# Installs the library as a package: the library, the public headers, a CMake
-# package (paced::paced, same-major-version compatible) and a pkg-config
-# file; the program and its manual page, when it is built; and the licence.
 # Every installed file finds the others relative to itself, so the install
 # works from any prefix.
-#
-# Components: "program", "runtime" (the shared library itself),
-# "development" (all a build needs) and "licence", for an install of a part.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -20,9 +14,7 @@ install(FILES ${paced_public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pa
         COMPONENT development)
 
 # Each kind in an export of its own, so that a static and a shared build
-# installed into one prefix keep both. A shared library: on Windows the DLL
-# in bin/ and its import library in lib/; elsewhere libpaced.so.<version>
-# with its SONAME link (runtime), and the link a build uses (development).
+# installed into one prefix keep both.
 foreach(kind IN LISTS paced_kinds)
     target_include_directories(paced_${kind} INTERFACE
                                $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
@@ -35,8 +27,6 @@ foreach(kind IN LISTS paced_kinds)
             DESTINATION ${paced_cmake_dir} COMPONENT development)
 endforeach()
 
-# The package refuses a consumer of another platform or C++ ABI before its
-# link would fail.
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/pacedConfig.cmake.in
     pacedConfig.cmake INSTALL_DESTINATION ${paced_cmake_dir})
 write_basic_package_version_file(pacedConfigVersion.cmake COMPATIBILITY SameMajorVersion)
@@ -44,10 +34,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pacedConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/pacedConfigVersion.cmake
         DESTINATION ${paced_cmake_dir} COMPONENT development)
 
-# pkg-config: folders found from the one that holds paced.pc, so that the
-# install moves; installed under /usr, the system's own, which pkg-config
-# leaves out of what it prints. An absolute library folder is named as it
-# is, and the prefix with it.
+# Folders found from paced.pc's, so that the install moves; /usr as it is,
+# the system's own, which pkg-config leaves out of what it prints.
 set(paced_pc_destination ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 if(IS_ABSOLUTE "${paced_pc_destination}")
     set(paced_pc_prefix "${CMAKE_INSTALL_PREFIX}")
@@ -64,8 +52,6 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(paced_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
-# Each configuration names its own library, libpacedd for Debug; a DLL, its
-# import library.
 set(paced_pc_library "$<TARGET_LINKER_FILE_BASE_NAME:paced_${paced_kind}>")
 set(paced_pc_built ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/paced.pc.in ${paced_pc_built}/paced.pc.in @ONLY)
@@ -80,8 +66,7 @@ string(CONFIGURE [[
 ]] paced_pc_install @ONLY)
 install(CODE "${paced_pc_install}" COMPONENT development)
 
-# The licence, where the tree has it (a copy of the library's sources alone
-# carries it in each file's header).
+# A copy of the library's sources alone carries it in each file's header.
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
             COMPONENT licence)
@@ -97,8 +82,7 @@ endif()
 
 if(TARGET 250527)
     install(TARGETS 250527 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
-    # The manual page names the release, its day and the include folder of
-    # this build; a packager's tools compress it (dh_compress).
+    # A packager's tools compress it (dh_compress).
     if(NOT WIN32)
         file(READ ${PROJECT_SOURCE_DIR}/docs/250527.1 paced_page)
         if(PACED_RELEASE_DATE)

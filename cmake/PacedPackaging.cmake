@@ -1,9 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# Release archives of the installed tree: natively a .tar.gz, for Windows a
-# .zip, and the source archive, named for the release, or for a snapshot
-# past it (PacedRelease.cmake). The Debian packages are debhelper's, from
-# debian/.
+# The release archives, named by PacedRelease.cmake.
 if(NOT PACED_PACKAGE_VERSION)
     message(WARNING "This tree is past its release (CHANGELOG.md opens with '## Unreleased'), "
                     "and neither a Git checkout nor a source archive made by git archive: its "
@@ -28,9 +25,7 @@ set(CPACK_PACED_SOURCE_COUNT "${PACED_SOURCE_COUNT}")
 set(CPACK_SYSTEM_NAME ${PACED_ARCHIVE_SYSTEM})
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-    # The .zip's user looks first at its top, for a text of what the program
-    # does and how to link the library, with Windows' line ends: there, and
-    # in no install into a prefix that others share.
+    # At the .zip's top, and in no install into a prefix that others share.
     configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
                    ${PROJECT_BINARY_DIR}/zip-top/README.txt @ONLY NEWLINE_STYLE CRLF)
     set(CPACK_INSTALLED_DIRECTORIES ${PROJECT_BINARY_DIR}/zip-top .)

@@ -9,10 +9,7 @@
 # cmake/archive-count.txt, which a snapshot's archive adds.
 #
 #   PACED_PACKAGE_VERSION   X.Y.Z, or X.Y.Z+gitN.<12 digits of the commit>,
-#                           N the source commit's count of first-parent
-#                           commits, so that Debian sorts snapshots in the
-#                           order of the history, whatever their times;
-#                           empty for a snapshot with no commit to name
+#                           N its count of first-parent commits, or empty
 #   PACED_SOURCE_COMMIT     the source commit, or empty
 #   PACED_SOURCE_COUNT      N, or empty
 #   PACED_RELEASE_DATE      the day of SOURCE_DATE_EPOCH, else of the commit

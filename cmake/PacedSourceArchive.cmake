@@ -1,9 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# Run by CPack, as the External generator, for the source package:
-# paced-<version>.tar.gz, git archive's of the source commit, which Debian's
-# source package takes as its original archive; a snapshot's adds its count
-# of commits, which git archive cannot write. Made only from a Git checkout.
+# CPack's External generator: git archive of the source commit; a
+# snapshot's adds its count of commits, which git archive cannot write.
 if(NOT EXISTS ${CPACK_PACED_SOURCE_DIR}/.git)
     message(STATUS "Not a Git checkout: the source archive, made from one, is left out")
     return()

@@ -26,9 +26,7 @@ else()
     string(TOLOWER "${CMAKE_SYSTEM_NAME}-${PACED_ARCHIVE_SYSTEM}" PACED_ARCHIVE_SYSTEM)
 endif()
 
-# What every target of the project shares: the language level, the warnings
-# and, when asked for, the sanitizers. None of it reaches a consumer: the
-# public headers need no more than C++11.
+# What every target of the project shares; none of it reaches a consumer.
 function(paced_target_defaults target)
     target_compile_features(${target} PRIVATE cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)

@@ -1,9 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the posix thread
-# model) and, where Wine is installed, runs what it builds under Wine, in a
-# prefix of the build's own. The tests ask for Wine; a build without them
-# needs none.
+# 64-bit Windows with Debian's MinGW-w64 (the posix thread model), run
+# under Wine where it is installed.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -3,14 +3,9 @@
 # cmake -DPREFIX=<install> -DWORK=<folder> -DCXX=<compiler> [options]
 #       -P check_pkg_config.cmake
 #
-# Builds the consumer of tests/consumer/ by hand, as a pkg-config user
-# does, with the flags that the paced.pc of PREFIX (lib/ or lib/<multiarch>/)
-# gives, runs it and compares what it writes. CXX_OPTIONS (joined by |) go
-# to each call of CXX; EMULATOR (joined by |) runs the programs; CRLF=ON
-# expects Windows' line ends, and OBJDUMP reads a Windows program's imports.
-# With SYSTEM=ON, paced.pc is for the system's folders and says -lpaced
-# alone; with STATIC=ON, --static, linked -static, into a program that needs
-# no shared library of paced; else the program needs the shared one.
+# Builds tests/consumer/ by hand with what PREFIX's paced.pc says, and runs
+# it. Options: CXX_OPTIONS, EMULATOR (joined by |), CRLF, OBJDUMP, SYSTEM
+# (paced.pc says -lpaced alone), STATIC (--static, into a static program).
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" cxx_options "${CXX_OPTIONS}")
 set(source ${CMAKE_CURRENT_LIST_DIR}/consumer)

@@ -1,11 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# cmake -DPACKAGE=<folder of pacedConfig.cmake> -DPLATFORM=<its system>
-#       -DMSVC_ABI=<ON for MSVC's C++ ABI> -P check_refusals.cmake
-#
-# What the CMake package refuses, each before it makes any target: another
-# platform, a later major version, unknown components and, for an install
-# of the GNU C++ ABI, MSVC's.
+# cmake -DPACKAGE=<folder> -DPLATFORM=<system> -DMSVC_ABI=<ON|OFF> -P check_refusals.cmake
+# What the CMake package refuses, each before it makes any target.
 cmake_minimum_required(VERSION 3.25)
 # Each search anew: one that failed leaves paced_DIR not found.
 macro(find_paced)

@@ -1,11 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# cmake -DPROGRAM=<consumer> [-DEMULATOR=<words joined by |>] [-DCRLF=ON]
-#       -P expect_output.cmake
-#
-# Runs the consumer and compares what it writes with what it must, byte for
-# byte (in hex: CMake drops carriage returns from the text it reads), with
-# Windows' line ends where CRLF says, and nothing on standard error.
+# cmake -DPROGRAM=<consumer> [-DEMULATOR=<words joined by |>] [-DCRLF=ON] -P expect_output.cmake
+# Byte for byte, in hex: CMake drops carriage returns from the text it reads.
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${PROGRAM} RESULT_VARIABLE result
                 OUTPUT_FILE ${PROGRAM}.stdout ERROR_VARIABLE errors)
