@@ -67,6 +67,21 @@ checkout_release() {
     echo "$commit"
 }
 
+# The tarballs of .ci/chroots, and a command $3 run by sh in one, $1, as
+# root, with folder $2 at its own path inside.
+chroots=${XDG_CACHE_HOME:-$HOME/.cache}/paced-chroots
+in_chroot() {
+    local root status=0
+    root=$(mktemp -d)
+    tar -xf "$chroots/$1.tar" -C "$root" --exclude='./dev/*'
+    mkdir -p "$root$2"
+    unshare --mount --pid --fork sh -euc 'mount -t proc proc "$1/proc" && mount --rbind /dev "$1/dev" &&
+        mount --bind "$2" "$1$2" && exec chroot "$1" sh -euc "cd \"\$0\" && $3" "$2"' sh "$root" "$2" "$3" ||
+        status=$?
+    rm -rf --one-file-system "$root"
+    return "$status"
+}
+
 # The packages are made of the commit checked out (git archive HEAD), so a
 # change not yet committed would go into none of them, or into some only.
 require_committed() {

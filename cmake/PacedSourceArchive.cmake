@@ -17,5 +17,8 @@ set(archive ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz)
 execute_process(COMMAND ${PACED_GIT} -C ${CPACK_PACED_SOURCE_DIR} -c tar.umask=022 archive
                         --format=tar.gz -9 ${count} --prefix=${name}/ -o ${archive}
                         ${CPACK_PACED_SOURCE_COMMIT}
-                COMMAND_ERROR_IS_FATAL ANY)
+                RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "git archive could not pack ${CPACK_PACED_SOURCE_COMMIT} into ${archive}")
+endif()
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${archive})

@@ -28,7 +28,7 @@ endif()
 
 # What every target of the project shares; none of it reaches a consumer.
 function(paced_target_defaults target)
-    target_compile_features(${target} PRIVATE cxx_std_20)
+    target_compile_features(${target} PRIVATE cxx_std_17)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
     if(MSVC)
         set(warnings /W4 /permissive-)

@@ -31,6 +31,10 @@ std::int32_t jiecheng(std::int32_t n)
         return 1;
     if (n >= static_cast<std::int32_t>(factorials.size()))
         return 0;
-    // Two's complement reading of the low 32 bits, defined since C++20.
-    return static_cast<std::int32_t>(factorials[static_cast<std::size_t>(n)]);
+    // The two's complement reading of the low 32 bits, which a plain
+    // conversion leaves to the implementation before C++20.
+    const std::uint32_t bits = factorials[static_cast<std::size_t>(n)];
+    constexpr std::uint32_t sign = 0x8000'0000U;
+    return bits < sign ? static_cast<std::int32_t>(bits)
+                       : static_cast<std::int32_t>(bits - sign) + INT32_MIN;
 }
