@@ -36,6 +36,8 @@ execute_process(COMMAND pkg-config ${static} --cflags --libs paced RESULT_VARIAB
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "pkg-config failed: ${flags}")
 endif()
+# pkgconf 2 puts a space before the libraries where there are no flags.
+string(STRIP "${flags}" flags)
 if(SYSTEM)
     if(NOT flags STREQUAL "-lpaced")
         message(FATAL_ERROR "paced.pc for the system's folders says '${flags}', not '-lpaced'")
