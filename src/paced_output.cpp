@@ -11,6 +11,7 @@
 
 #include "console.h"
 #include "pause.h"
+#include "text.h"
 
 using paced::detail::console_flush;
 using paced::detail::console_write;
@@ -70,26 +71,47 @@ void write_then_hold(std::string_view value, double seconds, bool newline)
     finish(newline);
 }
 
-// Byte k is due `each` ms after byte k - 1, counted from the first, so that
-// a wake-up that comes late is made up by the next pause rather than added
-// to the line. Only while that pause stays at least half of `each`: a byte
-// later than that (a stall, the process stopped, the output held) starts the
-// schedule again from itself, so that no two bytes come closer than half a
-// pause and none are rushed out to catch up.
+// How many pieces of `text` show.
+std::size_t shown_in(std::string_view text)
+{
+    std::size_t shown = 0;
+    while (!text.empty()) {
+        const auto piece = paced::detail::first_piece(text);
+        shown += piece.shows ? 1 : 0;
+        text.remove_prefix(piece.length);
+    }
+    return shown;
+}
+
+// Piece k that shows is due `each` ms after piece k - 1, counted from the
+// first, so that a wake-up that comes late is made up by the next pause
+// rather than added to the line. Only while that pause stays at least half
+// of `each`: a piece later than that (a stall, the process stopped, the
+// output held) starts the schedule again from itself, so that no two come
+// closer than half a pause and none are rushed out to catch up. A control
+// sequence goes out with the piece after it, and those after the last piece
+// at the end.
 void type_out(std::string_view text, std::uint32_t each)
 {
     const auto shortest =
         std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds{each}) / 2;
     Pauses pauses;
-    auto due = pause_now(); // when the next byte to be written is due
-    for (const char& byte : text) {
-        console_write({&byte, 1});
+    auto due = pause_now(); // when the next piece to be written is due
+    std::size_t written = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto piece = paced::detail::first_piece(text.substr(at));
+        at += piece.length;
+        if (!piece.shows)
+            continue;
+        console_write(text.substr(written, at - written));
         console_flush();
+        written = at;
         due = after(due, each);
         if (const auto now = pause_now(); due - now < shortest)
             due = after(now, each);
         pauses.until(due);
     }
+    console_write(text.substr(written));
 }
 
 } // namespace
@@ -101,13 +123,21 @@ void say(std::string text, double seconds, bool newline)
 
 void ysay(std::string text, double seconds, bool newline)
 {
-    if (!text.empty()) {
-        const auto each = to_pause(seconds * 1000.0 / static_cast<double>(text.size()));
-        if (each == 0)
-            console_write(text);
-        else
-            type_out(text, each);
+    if (text.empty()) {
+        finish(newline);
+        return;
     }
+    // No pause of any length: the pieces need not be found.
+    const std::size_t shown = to_pause(seconds * 1000.0) == 0 ? 0 : shown_in(text);
+    if (shown == 0) {
+        write_then_hold(text, seconds, newline);
+        return;
+    }
+    const auto each = to_pause(seconds * 1000.0 / static_cast<double>(shown));
+    if (each == 0)
+        console_write(text);
+    else
+        type_out(text, each);
     finish(newline);
 }
 
