@@ -9,6 +9,15 @@
 
 #include <paced/paced_output.h>
 
+#ifdef _WIN32
+#include <algorithm>
+
+#include <io.h>
+#include <windows.h>
+
+#include "text.h"
+#endif
+
 namespace paced::detail {
 
 namespace {
@@ -95,6 +104,63 @@ template <class Call> void checked(Call call)
         note_failure();
 }
 
+#ifdef _WIN32
+// A console shows UTF-16 whatever its code page, as WriteConsoleW writes it;
+// the C stream's bytes show in the code page. So UTF-8 goes to a console as
+// UTF-16, each piece whole, with the line ends of text mode, after what the
+// stream holds; a byte that is not UTF-8 goes through the stream as before.
+HANDLE console_of(std::FILE* stream)
+{
+    // _get_osfhandle of a descriptor that is not open calls the C runtime's
+    // handler of invalid parameters, which ends the process; _isatty does not.
+    const int descriptor = _fileno(stream);
+    if (descriptor < 0 || _isatty(descriptor) == 0)
+        return nullptr;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the C runtime's handle is a number
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0 ? handle
+                                                                                : nullptr;
+}
+
+bool write_wide(HANDLE console, std::u16string_view units)
+{
+    while (!units.empty()) {
+        const auto asked = static_cast<DWORD>(std::min<std::size_t>(units.size(), 1U << 15U));
+        DWORD written = 0;
+        if (WriteConsoleW(console, units.data(), asked, &written, nullptr) == 0 || written == 0)
+            return false;
+        units.remove_prefix(written);
+    }
+    return true;
+}
+
+// Whether every byte was written.
+bool write_to_console(HANDLE console, std::string_view bytes)
+{
+    if (std::fflush(stdout) != 0)
+        return false;
+    while (!bytes.empty()) {
+        std::size_t run = 0;
+        const bool utf8 = decode_utf8(bytes).code != not_utf8;
+        while (run < bytes.size() && (decode_utf8(bytes.substr(run)).code != not_utf8) == utf8)
+            run += decode_utf8(bytes.substr(run)).length;
+        if (utf8) {
+            std::u16string units = utf16_of(bytes.substr(0, run));
+            for (std::size_t at = units.find(u'\n'); at != std::u16string::npos;
+                 at = units.find(u'\n', at + 2))
+                units.insert(at, 1, u'\r');
+            if (!write_wide(console, units))
+                return false;
+        } else if (std::fwrite(bytes.data(), 1, run, stdout) != run || std::fflush(stdout) != 0) {
+            return false;
+        }
+        bytes.remove_prefix(run);
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 int failure_cause(int error, unsigned long system_code)
@@ -112,7 +178,13 @@ void console_write(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    checked([bytes] { return std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size(); });
+    checked([bytes] {
+#ifdef _WIN32
+        if (const HANDLE console = console_of(stdout))
+            return !write_to_console(console, bytes);
+#endif
+        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size();
+    });
 }
 
 void console_flush()
