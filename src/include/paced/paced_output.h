@@ -34,15 +34,25 @@
 // Writes `text` in one piece, then pauses once.
 PACED_API void say(std::string text, double seconds, bool newline);
 
-// Types `text` one byte at a time, pausing after every byte for
-// seconds / text.size(), truncated to whole milliseconds; an empty text
-// makes no pause. Byte k is due k pauses after the first, so that a wake-up
-// that comes late is made up by the next pause, while that pause stays at
-// least half of one. A byte later than that (a stall, the process stopped,
-// the output held) starts the schedule again from itself, so that no two
-// bytes come closer than half a pause. Where the timer's tick is longer
-// than half a pause, late wake-ups are not all made up, and the text takes
-// longer than its seconds.
+// Types `text` one character at a time, as a terminal shows them: each
+// UTF-8 character whole, with the combining marks, selectors, modifiers and
+// joined characters that it draws with it, a pair of regional indicators,
+// and each byte that is not UTF-8 on its own. After each it pauses for
+// seconds / characters, truncated to whole milliseconds: 1,000 characters
+// over 1.9 s pause 1 ms each, and take 1 s. A control sequence (ESC and what
+// ECMA-48 frames with it: CSI, OSC and the other control strings) goes out
+// whole, with the character after it, and has no pause of its own; a text
+// of control sequences alone is written in one piece, and pauses once, as
+// say. An empty text makes no pause. Character k is due k pauses after the
+// first, so that a wake-up that comes late is made up by the next pause,
+// while that pause stays at least half of one. One later than that (a
+// stall, the process stopped, the output held) starts the schedule again
+// from itself, so that no two characters come closer than half a pause.
+// Where the timer's tick is longer than half a pause, late wake-ups are not
+// all made up, and the text takes longer than its seconds.
+//
+// On Windows, where standard output is a console, UTF-8 reaches it as
+// UTF-16, so that it shows whatever the console's code page.
 PACED_API void ysay(std::string text, double seconds, bool newline);
 
 // Writes `value` in plain decimal ("-42", "0"), then pauses once.
