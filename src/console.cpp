@@ -119,8 +119,7 @@ HANDLE console_of(std::FILE* stream)
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the C runtime's handle is a number
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0 ? handle
-                                                                                : nullptr;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0 ? handle : nullptr;
 }
 
 bool write_wide(HANDLE console, std::u16string_view units)

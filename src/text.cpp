@@ -69,32 +69,40 @@ bool extends(char32_t code)
 // (ESC ] P X ^ or _, to ST, or to BEL as xterm ends an OSC), or an escape
 // sequence (intermediates and a final byte). One cut short, or broken by a
 // byte that it cannot hold, ends there.
+// From `end`, past the bytes of a range; past one byte of a range.
+std::size_t past(std::string_view text, std::size_t end, unsigned lowest, unsigned highest)
+{
+    while (end < text.size() && in(text[end], lowest, highest))
+        ++end;
+    return end;
+}
+
+std::size_t final_byte(std::string_view text, std::size_t end, unsigned lowest, unsigned highest)
+{
+    return end < text.size() && in(text[end], lowest, highest) ? end + 1 : end;
+}
+
+std::size_t string_length(std::string_view text)
+{
+    for (std::size_t end = 2; end < text.size(); ++end) {
+        if (text[end] == '\a')
+            return end + 1;
+        if (text[end] == '\x1b')
+            return end + 1 < text.size() && text[end + 1] == '\\' ? end + 2 : end;
+    }
+    return text.size();
+}
+
 std::size_t control_length(std::string_view text)
 {
     if (text.size() < 2)
         return text.size();
     const char kind = text[1];
-    if (kind == '[') {
-        std::size_t end = 2;
-        while (end < text.size() && in(text[end], 0x30, 0x3F))
-            ++end;
-        while (end < text.size() && in(text[end], 0x20, 0x2F))
-            ++end;
-        return end < text.size() && in(text[end], 0x40, 0x7E) ? end + 1 : end;
-    }
-    if (kind == ']' || kind == 'P' || kind == 'X' || kind == '^' || kind == '_') {
-        for (std::size_t end = 2; end < text.size(); ++end) {
-            if (text[end] == '\a')
-                return end + 1;
-            if (text[end] == '\x1b')
-                return end + 1 < text.size() && text[end + 1] == '\\' ? end + 2 : end;
-        }
-        return text.size();
-    }
-    std::size_t end = 1;
-    while (end < text.size() && in(text[end], 0x20, 0x2F))
-        ++end;
-    return end < text.size() && in(text[end], 0x30, 0x7E) ? end + 1 : end;
+    if (kind == '[')
+        return final_byte(text, past(text, past(text, 2, 0x30, 0x3F), 0x20, 0x2F), 0x40, 0x7E);
+    if (kind == ']' || kind == 'P' || kind == 'X' || kind == '^' || kind == '_')
+        return string_length(text);
+    return final_byte(text, past(text, 1, 0x20, 0x2F), 0x30, 0x7E);
 }
 
 } // namespace
@@ -126,8 +134,8 @@ Piece first_piece(std::string_view text)
     std::size_t length = first.length;
     if (first.code == not_utf8 || is_control(first.code))
         return {length, true};
-    bool joined = false;                                       // after a joiner
-    bool unpaired = is_regional_indicator(first.code);         // a flag's first half
+    bool joined = false;                               // after a joiner
+    bool unpaired = is_regional_indicator(first.code); // a flag's first half
     while (length < text.size()) {
         const Decoded next = decode_utf8(text.substr(length));
         if (next.code == not_utf8 || is_control(next.code))
