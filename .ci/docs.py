@@ -1,18 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-"""Runs the command blocks of a document, as written, so that what a
-reader copies keeps working.
-
-A ```sh block is a command block. The document's blocks run in order, in a
-scratch tree of its own in build/docs/, unpacked from the source archive of
-the commit checked out, with bash -euo pipefail; the word DIR stands for a
-scratch folder. An HTML comment on the line before a block says more:
-
-    <!-- not run in CI: REASON -->   the block is skipped, and REASON printed
-    <!-- file: NAME -->              the block (of any language), in any of
-                                     the DOCUMENTS, is written to NAME in the
-                                     scratch tree first
+"""Runs a document's ```sh blocks in order, as written, by bash -euo pipefail,
+in a scratch tree unpacked from the source archive of the commit, so that
+what a reader copies keeps working; DIR stands for a scratch folder.
+<!-- not run in CI: REASON --> before a block skips it; <!-- file: NAME -->
+writes the block, from any of the DOCUMENTS, to NAME in the tree first.
 
     python3 .ci/docs.py DOCUMENT
 """

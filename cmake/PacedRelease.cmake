@@ -1,12 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# What this tree is, read from the tree alone (tags reach no clone of CI's):
-# release X.Y.Z where CHANGELOG.md opens with "## X.Y.Z (date)", a snapshot
-# past it where it opens with "## Unreleased". The source commit is the
-# newest that changes what the source archive holds (all but debian/): from
-# git in a checkout, or in an unpacked source archive from
-# cmake/archive-commit.txt, which git archive fills in, and
-# cmake/archive-count.txt, which a snapshot's archive adds.
+# What this tree is, read from the tree alone (see CONTRIBUTING.md, Making a
+# release): in an unpacked source archive, from cmake/archive-commit.txt,
+# which git archive fills in, and cmake/archive-count.txt, which a
+# snapshot's archive adds.
 #
 #   PACED_PACKAGE_VERSION   X.Y.Z, or X.Y.Z+gitN.<12 digits of the commit>,
 #                           N its count of first-parent commits, or empty

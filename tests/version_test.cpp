@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <vector>
+
+#include <windows.h>
+#endif
+
 namespace {
 
 TEST(Version, IsTheProjectsVersion)
@@ -17,5 +23,36 @@ TEST(Version, IsTheProjectsVersion)
               PACED_VERSION_MAJOR * 10000 + PACED_VERSION_MINOR * 100 + PACED_VERSION_PATCH);
     static_assert(PACED_VERSION >= 10000, "a number to compare in the preprocessor");
 }
+
+#ifdef _WIN32
+// A value of a file's version resource, as Explorer's properties read it.
+std::wstring resource_value(const std::wstring& file, const std::wstring& name)
+{
+    std::vector<char> data(GetFileVersionInfoSizeW(file.c_str(), nullptr));
+    std::wstring path = L"\\StringFileInfo\\040904B0\\";
+    path.append(name);
+    void* value = nullptr;
+    UINT length = 0;
+    if (data.empty() ||
+        GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(data.size()), data.data()) == 0 ||
+        VerQueryValueW(data.data(), path.c_str(), &value, &length) == 0 || length == 0)
+        return {};
+    return static_cast<const wchar_t*>(value);
+}
+
+// The program and the DLL carry the release, their own name, and that name
+// less its extension as their module's.
+TEST(Version, EachWindowsFileCarriesItInItsVersionResource)
+{
+    const std::string version = PROJECT_VERSION;
+    for (const std::wstring file : {WINDOWS_FILES}) {
+        const std::wstring name = file.substr(file.find_last_of(L"/\\") + 1);
+        EXPECT_EQ(resource_value(file, L"FileVersion"),
+                  std::wstring(version.begin(), version.end()));
+        EXPECT_EQ(resource_value(file, L"OriginalFilename"), name);
+        EXPECT_EQ(resource_value(file, L"InternalName"), name.substr(0, name.rfind(L'.')));
+    }
+}
+#endif
 
 } // namespace
