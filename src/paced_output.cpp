@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include <paced/paced_output.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -39,11 +41,23 @@ std::uint32_t to_pause(double milliseconds)
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(microseconds) / 1000U);
 }
 
-// `milliseconds` after `start`, held at the clock's end rather than wrapped.
-Clock::time_point after(Clock::time_point start, std::uint32_t milliseconds)
+// Every pause's factor, which set_pause_factor sets for the process.
+std::atomic<double> pause_factor{1.0};
+
+// A pause of `milliseconds` times the factor, held at the longest pause.
+Clock::duration length_of(std::uint32_t milliseconds)
 {
-    const auto step =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds{milliseconds});
+    const double scaled = static_cast<double>(milliseconds) * pause_factor.load();
+    if (!(scaled > 0.0)) // 0, or 0 times infinity
+        return Clock::duration::zero();
+    const std::chrono::duration<double, std::milli> length{
+        std::min(scaled, static_cast<double>(longest_pause))};
+    return std::chrono::duration_cast<Clock::duration>(length);
+}
+
+// `step` after `start`, held at the clock's end rather than wrapped.
+Clock::time_point after(Clock::time_point start, Clock::duration step)
+{
     return start > Clock::time_point::max() - step ? Clock::time_point::max() : start + step;
 }
 
@@ -54,7 +68,7 @@ void hold(std::uint32_t milliseconds)
     if (milliseconds == 0)
         return;
     console_flush();
-    Pauses{}.until(after(pause_now(), milliseconds));
+    Pauses{}.until(after(pause_now(), length_of(milliseconds)));
 }
 
 void finish(bool newline)
@@ -93,8 +107,8 @@ std::size_t shown_in(std::string_view text)
 // at the end.
 void type_out(std::string_view text, std::uint32_t each)
 {
-    const auto shortest =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds{each}) / 2;
+    const auto step = length_of(each);
+    const auto shortest = step / 2;
     Pauses pauses;
     auto due = pause_now(); // when the next piece to be written is due
     std::size_t written = 0;
@@ -106,9 +120,9 @@ void type_out(std::string_view text, std::uint32_t each)
         console_write(text.substr(written, at - written));
         console_flush();
         written = at;
-        due = after(due, each);
+        due = after(due, step);
         if (const auto now = pause_now(); due - now < shortest)
-            due = after(now, each);
+            due = after(now, step);
         pauses.until(due);
     }
     console_write(text.substr(written));
@@ -157,4 +171,9 @@ void sac(char value, double seconds, bool newline)
 void sab(bool value, double seconds, bool newline)
 {
     write_then_hold(value ? "True" : "False", seconds, newline);
+}
+
+void paced::set_pause_factor(double factor)
+{
+    pause_factor.store(factor > 0.0 ? factor : 0.0); // NaN too is 0
 }

@@ -141,6 +141,20 @@ const Case cases[] = {
     {"SacZeroByte",          [] { sac('\0', 0.0, false); },        "\0"s},
     {"SabTrue",              [] { sab(true, 0.001, true); },       "True<1>\n"},
     {"SabFalse",             [] { sab(false, 0.0, false); },       "False"},
+    // A pause as a duration, read by the same rule: whole milliseconds.
+    {"SayMilliseconds",      [] { say("x", 41ms, false); },        "x<41>"},
+    {"SayNanosecondsTruncated", [] { say("x", 1999999ns, false); }, "x<1>"},
+    {"SayDecimalDuration",   [] { say("x", std::chrono::duration<double>{1.001}, false); }, "x<1001>"},
+    {"SayMinutes",           [] { say("x", std::chrono::minutes{2}, true); }, "x<120000>\n"},
+    {"SayHoursHeld",         [] { say("x", std::chrono::hours{2000000}, false); }, "x<4294967294>"},
+    {"SayNegativeDuration",  [] { say("x", -5ms, false); },        "x"},
+    {"SayNaNDuration",       [] { say("x", std::chrono::duration<double>{nan}, false); }, "x"},
+    {"YsaySeconds",          [] { ysay("abc", std::chrono::seconds{3}, false); }, "a<1000>b<1000>c<1000>"},
+    {"SaiSacSabDurations",   [] { sai(-42, 250ms, false); sac('c', 1us, false); sab(true, 2ms, true); },
+        "-42<250>cTrue<2>\n"},
+    {"PacedNames",           [] { paced::say("x", 1ms, false); paced::ysay("y", 1ms, false);
+                                  paced::sai(1, 0, false); paced::sac('c', 0, false);
+                                  paced::sab(false, 0, false); }, "x<1>y<1>1cFalse"},
     // Seconds outside the range of a pause.
     {"NegativeSeconds",      [] { say("x", -1.0, false); },        "x"},
     {"NegativeZero",         [] { say("x", -0.0, false); },        "x"},
@@ -186,6 +200,35 @@ TEST(PacedOutputEnds, AfterTheCloseNothingIsWrittenAndEveryPauseIsMade)
         },
         testing::ExitedWithCode(0), "");
 }
+
+// The factor on every pause, which a program's own tests set.
+class Factor : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { reset_fake_clock(); }
+    void TearDown() override { paced::set_pause_factor(1.0); }
+};
+
+TEST_P(Factor, ScalesEveryPauseOfEveryOperation)
+{
+    EXPECT_EQ(trace_of(GetParam().call), native_line_ends(GetParam().trace));
+}
+
+// clang-format off
+const Case factors[] = {
+    {"Half",         [] { paced::set_pause_factor(0.5); say("x", 1.0, false); ysay("ab", 0.2, true); },
+        "x<500>a<50>b<50>\n"},
+    {"Twice",        [] { paced::set_pause_factor(2.0); sai(7, 41ms, false); }, "7<82>"},
+    {"NoneAtAll",    [] { paced::set_pause_factor(0.0); ysay(std::string(3, 'a'), 5.0, true); sab(true, 1.0, false); },
+        "a<0>a<0>a<0>\nTrue<0>"},
+    {"NegativeIsNone", [] { paced::set_pause_factor(-1.0); say("x", 1.0, false); }, "x<0>"},
+    {"NaNIsNone",    [] { paced::set_pause_factor(nan); say("x", 1.0, false); }, "x<0>"},
+    {"InfiniteIsHeld", [] { paced::set_pause_factor(inf); say("x", 0.001, false); }, "x<4294967294>"},
+    {"SetAgain",     [] { paced::set_pause_factor(0.0); paced::set_pause_factor(1.0); say("x", 0.5, false); },
+        "x<500>"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, Factor, testing::ValuesIn(factors));
 
 // ysay keeps to a schedule: byte k is due k pauses after the first.
 class Schedule : public testing::Test {

@@ -117,6 +117,31 @@ TEST_F(Threads, EveryByteOfEveryCallArrives)
     EXPECT_EQ(std::ferror(stdout), 0);
 }
 
+// Another thread sets the factor on every pause while they pause, as a
+// program's tests may: ThreadSanitizer sees the factor read and set at
+// once, and every byte still arrives.
+TEST_F(Threads, TheFactorIsSetWhilePausesAreMade)
+{
+    std::atomic<bool> done{false};
+    std::string written;
+    {
+        const StdoutCapture capture;
+        std::thread setter([&done] {
+            for (int k = 0; !done.load(); ++k)
+                paced::set_pause_factor(k % 2 == 0 ? 0.0 : 3.0);
+        });
+        on_threads_at_once();
+        done.store(true);
+        setter.join();
+        paced::set_pause_factor(1.0);
+        written = capture.contents();
+    }
+    std::string expected;
+    for (int i = 0; i < threads * rounds; ++i)
+        expected += one_round;
+    EXPECT_EQ(sorted(written), sorted(native_line_ends(expected)));
+}
+
 TEST_F(Threads, AFailureIsKeptOnceAndShowsOnTheStream)
 {
     {

@@ -3,9 +3,13 @@
 #ifndef PACED_PACED_OUTPUT_H
 #define PACED_PACED_OUTPUT_H
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 #include <paced/export.h>
 
@@ -64,7 +68,74 @@ PACED_API void sac(char value, double seconds, bool newline);
 // Writes "True" or "False", then pauses once.
 PACED_API void sab(bool value, double seconds, bool newline);
 
+// Calls that can only be mistakes do not compile: a text or a pointer as a
+// truth value (sab("False", 0, true) would write "True"), a floating-point
+// number as an integer (sai(3.7, 0, true) would write "3").
+template <class T, class Seconds> void sab(T*, Seconds, bool) = delete;
+template <class T, class Seconds,
+          typename std::enable_if<std::is_floating_point<T>::value, int>::type = 0>
+void sai(T, Seconds, bool) = delete;
+
 namespace paced {
+namespace detail {
+
+// A pause given as a duration, as the seconds it stands for: a count of
+// floating point is read as seconds are, to the microsecond, a whole count
+// truncated to the millisecond.
+template <class Rep, class Period> double seconds_of(std::chrono::duration<Rep, Period> pause)
+{
+    return std::chrono::treat_as_floating_point<Rep>::value
+               ? std::chrono::duration<double>(pause).count()
+               : std::trunc(std::chrono::duration<double, std::milli>(pause).count()) / 1000.0;
+}
+
+} // namespace detail
+} // namespace paced
+
+// Each operation also takes its pause as a std::chrono::duration, read by
+// the same rule: say("x", std::chrono::milliseconds{41}, true).
+template <class Rep, class Period>
+void say(std::string text, std::chrono::duration<Rep, Period> pause, bool newline)
+{
+    say(std::move(text), paced::detail::seconds_of(pause), newline);
+}
+template <class Rep, class Period>
+void ysay(std::string text, std::chrono::duration<Rep, Period> pause, bool newline)
+{
+    ysay(std::move(text), paced::detail::seconds_of(pause), newline);
+}
+template <class Rep, class Period>
+void sai(std::int32_t value, std::chrono::duration<Rep, Period> pause, bool newline)
+{
+    sai(value, paced::detail::seconds_of(pause), newline);
+}
+template <class Rep, class Period>
+void sac(char value, std::chrono::duration<Rep, Period> pause, bool newline)
+{
+    sac(value, paced::detail::seconds_of(pause), newline);
+}
+template <class Rep, class Period>
+void sab(bool value, std::chrono::duration<Rep, Period> pause, bool newline)
+{
+    sab(value, paced::detail::seconds_of(pause), newline);
+}
+
+namespace paced {
+
+// The operations, by these names too.
+using ::sab;
+using ::sac;
+using ::sai;
+using ::say;
+using ::ysay;
+
+// Sets a factor on every pause that the operations make from now on, in
+// every thread of the process, until it is set again: 0 makes every pause
+// none, 1 is as asked, 2 twice as long, held at the longest pause; a
+// negative factor or NaN is 0. For a program's own tests, which need not
+// wait: the operations still write all they would, in the same order. Safe
+// from any thread; a pause under way keeps its length.
+PACED_API void set_pause_factor(double factor);
 
 // The first failure of the operations' output, as the errno it set, or EIO
 // for one that set none; 0 while every byte has been written. It stays for

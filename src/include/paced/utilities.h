@@ -15,4 +15,12 @@ PACED_API std::string please();
 // wrapped from 13 on, 0 from 34 on. For n below 1 it is 1, the empty product.
 PACED_API std::int32_t jiecheng(std::int32_t n);
 
+namespace paced {
+
+// The utilities, by these names too.
+using ::jiecheng;
+using ::please;
+
+} // namespace paced
+
 #endif
