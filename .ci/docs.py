@@ -8,6 +8,8 @@ what a reader copies keeps working; DIR stands for a scratch folder.
 writes the block, from any of the DOCUMENTS, to NAME in the tree first.
 
     python3 .ci/docs.py DOCUMENT
+    python3 .ci/docs.py --print DOCUMENT FIRST-LINE   prints the block that
+                                                      begins so, for a script
 """
 import os
 import re
@@ -48,6 +50,10 @@ def git(*args):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--print":
+        found = [text for _, text, _, _, _ in blocks(sys.argv[2]) if text.startswith(sys.argv[3])]
+        print(found[0] if found else "", end="")
+        return 0 if found else 1
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
