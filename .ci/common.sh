@@ -1,8 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # what it sets, the scripts that source it read
 # SPDX-FileCopyrightText: 2026 The paced authors
 # SPDX-License-Identifier: MIT
-# Sourced by the scripts of .ci/, from the top of the tree: what several of
-# them read or refuse alike.
+# What the scripts of .ci/ share.
 
 # Stops the script, saying why, once, on standard error, with its name.
 fail() {
@@ -35,8 +34,7 @@ archives() {
     [[ -f $tgz && -f $zip && -f $source_tgz ]] || fail "the part archives has not made $tgz, $zip and $source_tgz"
 }
 
-# Makes the Wine prefix $1 before the first program that runs in it, whose
-# output would hold what Wine says when it makes one.
+# Before the first program, whose output would hold what Wine says then.
 make_wine_prefix() {
     if ! mkdir -p "$1" || ! WINEPREFIX=$1 cmake -DEMULATOR=wine -DLOG="$1.log" -P cmake/MakeWinePrefix.cmake; then
         fail "Wine would not make its prefix $1"
@@ -67,8 +65,7 @@ checkout_release() {
     echo "$commit"
 }
 
-# The tarballs of .ci/chroots, and a command $3 run by sh in one, $1, as
-# root, with folder $2 at its own path inside.
+# Runs $3 by sh in .ci/chroots' Debian $1, as root, with folder $2 inside.
 chroots=${XDG_CACHE_HOME:-$HOME/.cache}/paced-chroots
 in_chroot() {
     local root status=0
@@ -82,8 +79,7 @@ in_chroot() {
     return "$status"
 }
 
-# The packages are made of the commit checked out (git archive HEAD), so a
-# change not yet committed would go into none of them, or into some only.
+# The packages are made of the commit: a change not committed would be lost.
 require_committed() {
     local changed
     changed=$(git status --porcelain --untracked-files=no)

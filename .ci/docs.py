@@ -60,22 +60,21 @@ def main():
     document = sys.argv[1]
     top = git("rev-parse", "--show-toplevel").decode().strip()
     os.chdir(top)
-    # Below the tree's build folder, so that a compiler cache that takes the
-    # tree's paths relative to it serves its builds too.
+    # Below build/, so that the compiler cache serves its builds too.
     scratch = os.path.join(top, "build", "docs", document.replace("/", "-"))
     shutil.rmtree(scratch, ignore_errors=True)
     tree = os.path.join(scratch, "tree")
     folder = os.path.join(scratch, "dir")
     os.makedirs(folder)
     os.makedirs(tree)
-    # The tree that a reader starts from: the source archive's, which git
-    # archive makes of the newest commit outside debian/.
+    # The tree that a reader starts from: the source archive's.
     commit = git("log", "-1", "--format=%H", "--", ".", ":(exclude)debian").decode().strip()
     archive = git("-c", "tar.umask=022", "archive", commit)
     subprocess.run(["tar", "-xf", "-", "-C", tree], input=archive, check=True)
     for other in DOCUMENTS:
         for _, text, kind, said, _ in blocks(other):
             if kind == "file":
+                os.makedirs(os.path.dirname(os.path.join(tree, said)), exist_ok=True)
                 with open(os.path.join(tree, said), "w", encoding="utf-8") as out:
                     out.write(text)
     ran = skipped = 0

@@ -7,9 +7,8 @@ include(CMakePackageConfigHelpers)
 
 set(paced_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/paced)
 
-# The headers, by hand rather than as a file set, so that an absolute
-# folder (as multi-output builds such as Nix's use) stays absolute in the
-# export; a relative one is taken from the install's prefix.
+# By hand rather than as a file set, so that an absolute folder (Nix's)
+# stays absolute in the export.
 install(FILES ${paced_public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/paced
         COMPONENT development)
 
@@ -70,8 +69,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
             COMPONENT licence)
 endif()
-# MinGW-w64 links its runtime and GCC's into the programs and the DLL, and
-# some of their licences ask for their notices to go with them.
+# The licences of the runtimes that MinGW-w64 links in ask for notices.
 if(MINGW)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/NOTICES-windows.txt
                    ${PROJECT_BINARY_DIR}/NOTICES.txt @ONLY NEWLINE_STYLE CRLF)

@@ -11,10 +11,8 @@
 #   PACED_SOURCE_COUNT      N, or empty
 #   PACED_RELEASE_DATE      the day of SOURCE_DATE_EPOCH, else of the commit
 #
-# cmake [-DDEBIAN=ON] -P cmake/PacedRelease.cmake, at the top of the tree,
-# prints the version; with DEBIAN, a snapshot's Debian version, its
-# revision one more than the commits since the source commit, which change
-# debian/ alone.
+# cmake [-DDEBIAN=ON] -P cmake/PacedRelease.cmake prints the version; with
+# DEBIAN, a snapshot's Debian version (CONTRIBUTING.md).
 
 function(paced_release source_dir version)
     set(commit "")

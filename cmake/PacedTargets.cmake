@@ -5,9 +5,7 @@ set(PACED_SANITIZE "" CACHE STRING
 set_property(CACHE PACED_SANITIZE PROPERTY STRINGS "" address thread)
 option(PACED_HARDENING "Build with Debian's hardening flags, beside those of CXXFLAGS and LDFLAGS" OFF)
 
-# Whether objects of this build have MSVC's C++ ABI: MSVC, and every Clang
-# that stands in for it. (MSVC itself is true of a compiler that takes MSVC's
-# options: MSVC and clang-cl.)
+# Whether this build has MSVC's C++ ABI: MSVC, and every Clang for it.
 if(MSVC OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
     set(PACED_MSVC_ABI TRUE)
 else()
@@ -53,8 +51,7 @@ function(paced_target_defaults target)
                                "$<$<COMPILE_LANGUAGE:CXX>:${sanitizers};-fno-omit-frame-pointer>")
         target_link_options(${target} PRIVATE ${sanitizers})
     endif()
-    # On the targets, so that a distribution's own flags, which come in
-    # CMAKE_CXX_FLAGS from CXXFLAGS and the linker's from LDFLAGS, add to
+    # On the targets, so that a distribution's CXXFLAGS and LDFLAGS add to
     # them; fortifying needs an optimized build.
     if(PACED_HARDENING AND NOT MSVC)
         set(hardening -fstack-protector-strong -Wformat -Werror=format-security

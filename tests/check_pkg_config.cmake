@@ -53,8 +53,7 @@ if(CRLF)
     set(program ${WORK}/consumer.exe)
     set(link)
     set(needs_paced "DLL Name: [^\n]*paced")
-    # The DLL of the library, and MinGW-w64's own, on Wine's PATH, as a
-    # user's would be beside the program or on PATH.
+    # The DLLs on Wine's PATH, as a user's would be.
     set(dirs "Z:${PREFIX}/bin")
     foreach(dll libstdc++-6.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CXX} ${cxx_options} -print-file-name=${dll}
@@ -66,8 +65,7 @@ if(CRLF)
 else()
     set(greeting ${WORK}/libgreeting.so)
     set(program ${WORK}/consumer)
-    # The consumer's shared library and the install under test are in no
-    # folder that the loader searches, where a user's would be.
+    # In no folder that the loader searches, where a user's would be.
     set(link -Wl,-rpath,${WORK} -Wl,-rpath,${libdir})
     set(needs_paced "NEEDED[^\n]*\\[libpaced\\.so\\.[0-9]+\\]")
 endif()
