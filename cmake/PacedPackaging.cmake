@@ -23,14 +23,16 @@ set(CPACK_PACED_SOURCE_COMMIT "${PACED_SOURCE_COMMIT}")
 set(CPACK_PACED_SOURCE_COUNT "${PACED_SOURCE_COUNT}")
 
 set(CPACK_SYSTEM_NAME ${PACED_ARCHIVE_SYSTEM})
+# At the archive's top, and in no install into a prefix that others share.
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-    # At the .zip's top, and in no install into a prefix that others share.
     configure_file(${PROJECT_SOURCE_DIR}/cmake/README-windows.txt.in
-                   ${PROJECT_BINARY_DIR}/zip-top/README.txt @ONLY NEWLINE_STYLE CRLF)
-    set(CPACK_INSTALLED_DIRECTORIES ${PROJECT_BINARY_DIR}/zip-top .)
+                   ${PROJECT_BINARY_DIR}/archive-top/README.txt @ONLY NEWLINE_STYLE CRLF)
 else()
     set(CPACK_GENERATOR TGZ)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/README-linux.txt.in
+                   ${PROJECT_BINARY_DIR}/archive-top/README.txt @ONLY)
 endif()
+set(CPACK_INSTALLED_DIRECTORIES ${PROJECT_BINARY_DIR}/archive-top .)
 
 include(CPack)
