@@ -3,6 +3,8 @@
 // Calls every public function of the library once, and exits 1 unless all
 // of its output was written.
 
+#include <chrono>
+
 #include <paced/paced_output.h>
 #include <paced/utilities.h>
 
@@ -20,12 +22,14 @@ void say_from_shared(); // shared.cpp, in a shared library of its own
 int main()
 {
     say("say", 0.001, true);
-    ysay("ysay", 0.004, true);
-    sai(-42, 0.001, true);
+    ysay("ysay", std::chrono::milliseconds{4}, true);
+    // Its own tests need not wait.
+    paced::set_pause_factor(0.0);
+    paced::sai(-42, 1.0, true);
     sac('c', 0.001, true);
     sab(true, 0.0, true);
-    sab(false, 0.0, true);
-    say(please(), 0.0, true);
+    paced::sab(false, 0.0, true);
+    say(paced::please(), 0.0, true);
     sai(jiecheng(12), 0.0, true);
     say(own_utility(), 0.0, true);
     say_from_shared();
