@@ -3,13 +3,11 @@
 # SPDX-License-Identifier: MIT
 # What the scripts of .ci/ share.
 
-# Stops the script, saying why, once, on standard error, with its name.
 fail() {
     echo "${0##*/}: $*" >&2
     exit 1
 }
 
-# The Windows target; its toolchain file is cmake/mingw-w64-${mingw%%-*}.cmake.
 mingw=x86_64-w64-mingw32
 
 paced_version() {

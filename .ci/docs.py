@@ -67,7 +67,6 @@ def main():
     folder = os.path.join(scratch, "dir")
     os.makedirs(folder)
     os.makedirs(tree)
-    # The tree that a reader starts from: the source archive's.
     commit = git("log", "-1", "--format=%H", "--", ".", ":(exclude)debian").decode().strip()
     archive = git("-c", "tar.umask=022", "archive", commit)
     subprocess.run(["tar", "-xf", "-", "-C", tree], input=archive, check=True)

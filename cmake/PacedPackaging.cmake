@@ -14,7 +14,6 @@ set(CPACK_PACKAGE_CONTACT "The paced maintainers <maintainers@users.noreply.c-se
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-# The source package is git archive's, of the source commit.
 set(CPACK_SOURCE_GENERATOR External)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME paced-${PACED_PACKAGE_VERSION})
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PacedSourceArchive.cmake)

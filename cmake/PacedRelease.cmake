@@ -5,11 +5,9 @@
 # which git archive fills in, and cmake/archive-count.txt, which a
 # snapshot's archive adds.
 #
-#   PACED_PACKAGE_VERSION   X.Y.Z, or X.Y.Z+gitN.<12 digits of the commit>,
-#                           N its count of first-parent commits, or empty
-#   PACED_SOURCE_COMMIT     the source commit, or empty
-#   PACED_SOURCE_COUNT      N, or empty
-#   PACED_RELEASE_DATE      the day of SOURCE_DATE_EPOCH, else of the commit
+# paced_release() sets PACED_PACKAGE_VERSION (X.Y.Z, or X.Y.Z+gitN.<12 digits
+# of the commit>, N its count of first-parent commits), PACED_SOURCE_COMMIT,
+# PACED_SOURCE_COUNT and PACED_RELEASE_DATE, each empty where unknown.
 #
 # cmake [-DDEBIAN=ON] -P cmake/PacedRelease.cmake prints the version; with
 # DEBIAN, a snapshot's Debian version (CONTRIBUTING.md).

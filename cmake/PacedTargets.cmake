@@ -24,7 +24,6 @@ else()
     string(TOLOWER "${CMAKE_SYSTEM_NAME}-${PACED_ARCHIVE_SYSTEM}" PACED_ARCHIVE_SYSTEM)
 endif()
 
-# What every target of the project shares; none of it reaches a consumer.
 function(paced_target_defaults target)
     target_compile_features(${target} PRIVATE cxx_std_17)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)

@@ -49,6 +49,7 @@ endif()
 separate_arguments(flags UNIX_COMMAND "${flags}")
 
 if(CRLF)
+    set(read_needed ${OBJDUMP} -p)
     set(greeting ${WORK}/greeting.dll)
     set(program ${WORK}/consumer.exe)
     set(link)
@@ -63,6 +64,7 @@ if(CRLF)
     endforeach()
     set(ENV{WINEPATH} "${dirs}")
 else()
+    set(read_needed readelf -d)
     set(greeting ${WORK}/libgreeting.so)
     set(program ${WORK}/consumer)
     # In no folder that the loader searches, where a user's would be.
@@ -81,11 +83,7 @@ endif()
 
 # What the loader reads of the program: the DLLs it imports, or its ELF
 # dynamic section.
-if(CRLF)
-    execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE needed)
-else()
-    execute_process(COMMAND readelf -d ${program} OUTPUT_VARIABLE needed)
-endif()
+execute_process(COMMAND ${read_needed} ${program} OUTPUT_VARIABLE needed)
 if(STATIC AND needed MATCHES "${needs_paced}")
     message(FATAL_ERROR "${program}, linked -static with '${flags}', needs the shared library")
 elseif(NOT STATIC AND NOT needed MATCHES "${needs_paced}")

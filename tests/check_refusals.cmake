@@ -21,7 +21,6 @@ function(expect_refused expected)
     endif()
 endfunction()
 
-# What CMake sets for a consumer of another platform, then of the package's.
 set(CMAKE_SYSTEM_NAME Elsewhere)
 find_paced(CONFIG)
 expect_refused("built for ${PLATFORM}, and this build is for Elsewhere: use a paced package built for Elsewhere")
@@ -33,7 +32,6 @@ endif()
 find_paced(CONFIG COMPONENTS static widgets gadgets)
 expect_refused("but widgets, gadgets was asked")
 if(NOT MSVC_ABI)
-    # What CMake sets for MSVC and clang-cl.
     set(MSVC ON)
     find_paced(CONFIG)
     expect_refused("built with the GNU C\\+\\+ ABI.*Build paced from source")

@@ -76,8 +76,8 @@ template <class T, class Seconds,
           typename std::enable_if<std::is_floating_point<T>::value, int>::type = 0>
 void sai(T, Seconds, bool) = delete;
 
-namespace paced {
-namespace detail {
+namespace paced {  // NOLINT(modernize-concat-nested-namespaces): C++11
+namespace detail { // NOLINT(modernize-concat-nested-namespaces)
 
 // A pause given as a duration, as the seconds it stands for: a count of
 // floating point is read as seconds are, to the microsecond, a whole count
