@@ -32,12 +32,6 @@ archives() {
     [[ -f $tgz && -f $zip && -f $source_tgz ]] || fail "the part archives has not made $tgz, $zip and $source_tgz"
 }
 
-# Before the first program, whose output would hold what Wine says then.
-make_wine_prefix() {
-    if ! mkdir -p "$1" || ! WINEPREFIX=$1 cmake -DEMULATOR=wine -DLOG="$1.log" -P cmake/MakeWinePrefix.cmake; then
-        fail "Wine would not make its prefix $1"
-    fi
-}
 export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix} WINEDEBUG=${WINEDEBUG:--all}
 
 recorded_release() {

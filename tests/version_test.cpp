@@ -40,12 +40,18 @@ std::wstring resource_value(const std::wstring& file, const std::wstring& name)
     return static_cast<const wchar_t*>(value);
 }
 
-// The program and the DLL carry the release, their own name, and that name
-// less its extension as their module's.
+// The program and the DLL, where the build makes it, carry the release,
+// their own name, and that name less its extension as their module's.
 TEST(Version, EachWindowsFileCarriesItInItsVersionResource)
 {
     const std::string version = PROJECT_VERSION;
-    for (const std::wstring file : {WINDOWS_FILES}) {
+    std::vector<std::wstring> files{PROGRAM_PATH};
+    if (const HMODULE dll = LoadLibraryW(L"libpaced-1.dll")) {
+        std::vector<wchar_t> path(MAX_PATH);
+        path.resize(GetModuleFileNameW(dll, path.data(), MAX_PATH));
+        files.emplace_back(path.begin(), path.end());
+    }
+    for (const std::wstring& file : files) {
         const std::wstring name = file.substr(file.find_last_of(L"/\\") + 1);
         EXPECT_EQ(resource_value(file, L"FileVersion"),
                   std::wstring(version.begin(), version.end()));
