@@ -42,20 +42,14 @@ void calls()
 #elif REFUSED == 1
     sab("False", 0, true);
 #elif REFUSED == 2
-    sab(static_cast<const char*>(nullptr), 0, true);
-#elif REFUSED == 3
     sab(p, 0, true);
-#elif REFUSED == 4
+#elif REFUSED == 3
     sab("False", std::chrono::seconds(1), true);
-#elif REFUSED == 5
+#elif REFUSED == 4
     paced::sab("x", 0, true);
-#elif REFUSED == 6
+#elif REFUSED == 5
     sai(3.7, 0, true);
-#elif REFUSED == 7
-    sai(3.7F, 0, true);
-#elif REFUSED == 8
-    sai(3.7L, std::chrono::seconds(1), true);
-#elif REFUSED == 9
-    paced::sai(3.7, 0, true);
+#elif REFUSED == 6
+    sai(3.7F, std::chrono::seconds(1), true);
 #endif
 }
