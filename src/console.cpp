@@ -125,7 +125,10 @@ HANDLE console_of(std::FILE* stream)
 bool write_wide(HANDLE console, std::u16string_view units)
 {
     while (!units.empty()) {
-        const auto asked = static_cast<DWORD>(std::min<std::size_t>(units.size(), 1U << 15U));
+        auto asked = static_cast<DWORD>(std::min<std::size_t>(units.size(), 1U << 15U));
+        // A pair of surrogates goes in one call, which shows it as one.
+        if (asked < units.size() && units[asked - 1] >= 0xD800 && units[asked - 1] <= 0xDBFF)
+            --asked;
         DWORD written = 0;
         if (WriteConsoleW(console, units.data(), asked, &written, nullptr) == 0 || written == 0)
             return false;
