@@ -4,7 +4,11 @@
 # After the link: each function that the objects mark PACED_API is exported,
 # where src/paced.map would hide one that it does not name.
 function(functions out)
-    execute_process(COMMAND ${READELF} -sW ${ARGN} OUTPUT_VARIABLE table COMMAND_ERROR_IS_FATAL ANY)
+    # Not COMMAND_ERROR_IS_FATAL, which a subproject's CMake 3.18 lacks.
+    execute_process(COMMAND ${READELF} -sW ${ARGN} OUTPUT_VARIABLE table RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${READELF} cannot read ${ARGN}")
+    endif()
     string(REGEX MATCHALL "FUNC +GLOBAL +DEFAULT +[0-9]+ [^@\n]+" found "${table}")
     list(TRANSFORM found REPLACE ".* " "")
     set(${out} ${found} PARENT_SCOPE)
