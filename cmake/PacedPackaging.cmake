@@ -3,7 +3,7 @@
 # The release archives, named by PacedRelease.cmake.
 if(NOT PACED_PACKAGE_VERSION)
     message(WARNING "This tree is past its release (CHANGELOG.md opens with '## Unreleased'), "
-                    "and neither a Git checkout nor a source archive made by git archive: its "
+                    "and neither a Git checkout nor a snapshot's source archive: its "
                     "packages cannot be named, and cpack and the package workflows are left out.")
     return()
 endif()
